@@ -1,0 +1,19 @@
+# Runs a simulator script and compares its transcript with SCRIPT.expected.
+# The script's first line may carry options: "# sim: --seed 7 --test-area".
+file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
+set(options "")
+if(first_line MATCHES "^# sim:(.*)$")
+  separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(COMMAND ${SIM} ${options} ${SCRIPT}
+  OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "vaskelith-sim failed (${result}): ${errors}")
+endif()
+string(REGEX REPLACE "\\.script$" ".expected" expected_file "${SCRIPT}")
+file(READ "${expected_file}" expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE "${expected_file}.actual" "${actual}")
+  message(FATAL_ERROR "Transcript differs from ${expected_file}; the actual one is in ${expected_file}.actual\n"
+                      "diff -u ${expected_file} ${expected_file}.actual")
+endif()

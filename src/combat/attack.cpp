@@ -1,0 +1,10 @@
+#include "combat/attack.h"
+
+#include "shell/game.h"
+
+namespace vaskelith {
+
+// Not built yet: these commands do nothing until their rules are written.
+void playerAttack(Game&) {}
+
+}  // namespace vaskelith

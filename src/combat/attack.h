@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vaskelith {
+struct Game;
+
+void playerAttack(Game& g);  // Space
+}  // namespace vaskelith

@@ -1,0 +1,38 @@
+#include "combat/experience.h"
+
+#include "movement/hazards.h"
+#include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
+
+namespace vaskelith {
+
+namespace {
+int experienceFor(int level) { return static_cast<int>((level + 1.0) * (level + 1.0) * 10.0); }
+}  // namespace
+
+void gainExperience(Game& g, int amount) {
+    GameState& s = g.s;
+    s.experienceToNext = experienceFor(s.level);
+    if (amount > 0) {
+        s.experience += amount;
+        while (s.experience >= s.experienceToNext && s.level < 99) {
+            s.experience -= s.experienceToNext;
+            s.level += 1;
+            s.experienceToNext = experienceFor(s.level);
+            showMessage(g, s.playerName + "升级了！目前等级为" + decimal(s.level) + "。");
+        }
+    }
+    s.maxHitPoints = static_cast<int>((s.level - 1.0) * 10.0 + 100.0);
+    s.maxLoad = static_cast<int>((s.level - 1.0) * 5.0 + 100.0);
+    s.speed = static_cast<int>(s.level / 2.0);
+}
+
+void poisonTick(Game& g) {
+    GameState& s = g.s;
+    if (s.poison < 1 || s.enemyTicks % 5 != 0) return;
+    s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - s.poison);
+    if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸中毒身亡！");
+}
+
+}  // namespace vaskelith

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vaskelith {
+struct Game;
+
+void dropItem(Game& g);  // Delete
+}  // namespace vaskelith

@@ -1,0 +1,37 @@
+#include "movement/hazards.h"
+
+#include "shell/game.h"
+#include "shell/messages.h"
+#include "sound/sound.h"
+#include "world/resets.h"
+
+namespace vaskelith {
+
+void checkHazard(Game& g, int i) {
+    GameState& s = g.s;
+    const TrapRecord& h = s.currentArea.traps[i];
+    if (h.active != 1 || h.x != s.playerX || h.y != s.playerY) return;
+    const double harm = static_cast<double>(h.damage) - s.currentArmor.defence;
+    // Armour that matches the damage also spares the poison and the sound.
+    if (harm <= 1e-7) return;
+    s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - h.damage + s.currentArmor.defence);
+    if (h.poisonStrength > 0) s.poison = h.poisonStrength;
+    // gameLost clears the area, so keep what the message needs first.
+    const std::string hazardName = h.name;
+    playSound(g, h.sound);
+    if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+}
+
+void gameLost(Game& g, const std::string& message) {
+    playSound(g, "die0");
+    g.platform.setEnabled(Control::ActionList, false);
+    resetGame(g.s);
+    g.s.playerBusy = 1;
+    playJingle(g, "gamefail");
+    g.platform.wait(3000);
+    g.s.infoTitle = "游戏失败！";
+    g.s.infoText = message + "游戏失败了！";
+    showInfoWindow(g);
+}
+
+}  // namespace vaskelith

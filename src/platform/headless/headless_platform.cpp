@@ -1,0 +1,381 @@
+#include "platform/headless/headless_platform.h"
+
+#include <utility>
+
+#include "platform/local_files.h"
+#include "shell/dispatcher.h"
+#include "shell/menu_table.h"
+
+namespace vaskelith {
+
+namespace fs = std::filesystem;
+
+namespace {
+// One transcript line per event: control characters would break the line.
+std::string escapeLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+}  // namespace
+
+const char* controlName(Control control) {
+    switch (control) {
+        case Control::MainWindow: return "mainwindow";
+        case Control::ActionList: return "actionlist";
+        case Control::InfoWindow: return "infowindow";
+        case Control::InfoEdit: return "infoedit";
+        case Control::SoundTestWindow: return "soundtest";
+        case Control::SoundTestList: return "soundtestlist";
+    }
+    return "?";
+}
+
+const char* keyName(int keyCode) {
+    switch (keyCode) {
+        case 38: return "Up";
+        case 40: return "Down";
+        case 37: return "Left";
+        case 39: return "Right";
+        case 32: return "Space";
+        case 13: return "Enter";
+        case 46: return "Delete";
+    }
+    return "?";
+}
+
+HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
+
+HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options)), random_(options_.seed) {
+    // Design-time state of the windows: the action list starts disabled and
+    // the two settings start checked.
+    enabled_[Control::ActionList] = false;
+    checked_[MenuItem::GameMusic] = true;
+    checked_[MenuItem::InstantInfo] = true;
+}
+
+void HeadlessPlatform::record(const std::string& kind, const std::string& text) {
+    transcript_.push_back(std::to_string(now_) + " " + kind + (text.empty() ? "" : " " + escapeLine(text)));
+}
+
+std::string HeadlessPlatform::transcriptText() const {
+    std::string out;
+    for (const std::string& line : transcript_) out += line + "\n";
+    return out;
+}
+
+// --- Driving ---
+
+void HeadlessPlatform::createMainWindow() {
+    if (dispatcher_ != nullptr) dispatcher_->mainWindowCreated();
+    runPosted();
+}
+
+void HeadlessPlatform::pressKey(int keyCode, int modifiers) {
+    if (mainDestroyed_ || dispatcher_ == nullptr) return;
+    const char* prefix = modifiers == 1 ? "Ctrl+" : modifiers == 2 ? "Shift+" : modifiers == 0 ? "" : "Other+";
+    record("key", std::string(prefix) + keyName(keyCode));
+    if (soundTestOpen_) {
+        dispatcher_->soundTestKeyDown(keyCode, modifiers);
+        // The list box moves its own selection with the arrow keys.
+        ListState& list = lists_[Control::SoundTestList];
+        if (modifiers == 0 && keyCode == 40 && list.current + 1 < static_cast<int>(list.items.size())) ++list.current;
+        if (modifiers == 0 && keyCode == 38 && list.current > 0) --list.current;
+    } else if (isEnabled(Control::ActionList) && isEnabled(Control::MainWindow)) {
+        dispatcher_->actionKeyDown(keyCode, modifiers);
+    }
+    runPosted();
+}
+
+void HeadlessPlatform::typeCharacter(char32_t character) {
+    if (mainDestroyed_ || dispatcher_ == nullptr) return;
+    record("char", utf8(character));
+    if (!soundTestOpen_ && isEnabled(Control::ActionList) && isEnabled(Control::MainWindow))
+        dispatcher_->actionCharacter(character);
+    runPosted();
+}
+
+void HeadlessPlatform::chooseMenu(MenuItem item) {
+    if (mainDestroyed_ || dispatcher_ == nullptr) return;
+    record("menu", menuEntry(item).caption);
+    // A disabled main window (the sound test is open) takes no menu commands,
+    // and neither does a hidden item.
+    if (isEnabled(Control::MainWindow) && menuVisible(item)) dispatcher_->menuChosen(item);
+    runPosted();
+}
+
+void HeadlessPlatform::requestClose() {
+    if (mainDestroyed_ || dispatcher_ == nullptr) return;
+    record("close", "mainwindow");
+    if (dispatcher_->closeRequested()) destroyMainWindow();
+    runPosted();
+}
+
+void HeadlessPlatform::closeInfoWindow() {
+    if (!infoOpen_) return;
+    infoOpen_ = false;
+    record("window", "info closed");
+}
+
+void HeadlessPlatform::closeSoundTestWindow() {
+    if (!soundTestOpen_) return;
+    soundTestOpen_ = false;
+    record("window", "soundtest closed");
+    if (dispatcher_ != nullptr) dispatcher_->soundTestDestroyed();
+    runPosted();
+}
+
+void HeadlessPlatform::queueAnswer(const std::string& answer) { answers_.push_back(answer); }
+
+void HeadlessPlatform::advance(int milliseconds) {
+    const long long target = now_ + milliseconds;
+    for (;;) {
+        TimerState* next = nullptr;
+        Timer which = Timer::Player;
+        // On equal due times the player clock goes first.
+        if (playerTimer_.interval > 0 && playerTimer_.due <= target) {
+            next = &playerTimer_;
+        }
+        if (enemyTimer_.interval > 0 && enemyTimer_.due <= target && (next == nullptr || enemyTimer_.due < next->due)) {
+            next = &enemyTimer_;
+            which = Timer::Enemy;
+        }
+        if (next == nullptr) break;
+        if (next->due > now_) now_ = next->due;
+        next->due += next->interval;
+        if (dispatcher_ != nullptr) dispatcher_->timerFired(which);
+        runPosted();
+    }
+    if (target > now_) now_ = target;
+}
+
+// --- Reading ---
+
+bool HeadlessPlatform::isEnabled(Control control) const {
+    const auto found = enabled_.find(control);
+    return found == enabled_.end() ? true : found->second;
+}
+
+std::vector<std::string> HeadlessPlatform::listItems(Control list) const {
+    const auto found = lists_.find(list);
+    return found == lists_.end() ? std::vector<std::string>{} : found->second.items;
+}
+
+int HeadlessPlatform::timerInterval(Timer timer) const {
+    return timer == Timer::Player ? playerTimer_.interval : enemyTimer_.interval;
+}
+
+bool HeadlessPlatform::menuVisible(MenuItem item) const {
+    const auto found = visible_.find(item);
+    return found == visible_.end() ? true : found->second;
+}
+
+std::string HeadlessPlatform::caption(Control window) const {
+    const auto found = captions_.find(window);
+    return found == captions_.end() ? std::string{} : found->second;
+}
+
+// --- Platform ---
+
+void HeadlessPlatform::setCaption(Control window, const std::string& caption) {
+    captions_[window] = caption;
+    record("caption", std::string(controlName(window)) + " " + caption);
+}
+
+void HeadlessPlatform::setEnabled(Control control, bool enabled) {
+    enabled_[control] = enabled;
+    record(enabled ? "enable" : "disable", controlName(control));
+}
+
+void HeadlessPlatform::setFocus(Control control) {
+    focus_ = control;
+    record("focus", controlName(control));
+}
+
+void HeadlessPlatform::listClear(Control list) {
+    lists_[list] = ListState{};
+}
+
+void HeadlessPlatform::listAdd(Control list, const std::string& item) {
+    lists_[list].items.push_back(item);
+    if (list == Control::ActionList)
+        record("message", item);
+    else
+        record("item", std::string(controlName(list)) + " " + item);
+}
+
+void HeadlessPlatform::listSetCurrent(Control list, int index) {
+    ListState& state = lists_[list];
+    if (index >= 0 && index < static_cast<int>(state.items.size())) state.current = index;
+}
+
+int HeadlessPlatform::listCurrent(Control list) const {
+    const auto found = lists_.find(list);
+    return found == lists_.end() ? -1 : found->second.current;
+}
+
+void HeadlessPlatform::showInfoWindow(const std::string& title, const std::string& text) {
+    infoOpen_ = true;
+    infoTitle_ = title;
+    infoText_ = text;
+    focus_ = Control::InfoEdit;
+    record("info", title + " | " + text);
+    deactivateMainWindowLater();
+}
+
+void HeadlessPlatform::showSoundTestWindow() {
+    soundTestOpen_ = true;
+    record("window", "soundtest open");
+    if (dispatcher_ != nullptr) dispatcher_->soundTestCreated();
+    deactivateMainWindowLater();
+}
+
+void HeadlessPlatform::destroyMainWindow() {
+    if (mainDestroyed_) return;
+    mainDestroyed_ = true;
+    playerTimer_ = {};
+    enemyTimer_ = {};
+    record("window", "main destroyed");
+}
+
+void HeadlessPlatform::setMenuChecked(MenuItem item, bool checked) {
+    checked_[item] = checked;
+    record("check", std::string(menuEntry(item).caption) + (checked ? " on" : " off"));
+}
+
+bool HeadlessPlatform::menuChecked(MenuItem item) const {
+    const auto found = checked_.find(item);
+    return found != checked_.end() && found->second;
+}
+
+void HeadlessPlatform::setMenuVisible(MenuItem item, bool visible) {
+    visible_[item] = visible;
+    record(visible ? "show" : "hide", menuEntry(item).caption);
+}
+
+void HeadlessPlatform::setTimerInterval(Timer timer, int milliseconds) {
+    TimerState& state = timer == Timer::Player ? playerTimer_ : enemyTimer_;
+    state.interval = milliseconds > 0 ? milliseconds : 0;
+    state.due = now_ + state.interval;
+    if (dispatcher_ != nullptr) dispatcher_->timerRestarted(timer);
+    const char* name = timer == Timer::Player ? "player" : "enemy";
+    record("timer", std::string(name) + (state.interval > 0 ? " " + std::to_string(state.interval) : " stop"));
+}
+
+std::optional<std::string> HeadlessPlatform::takeAnswer() {
+    if (answers_.empty()) return std::nullopt;
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+bool HeadlessPlatform::messageBox(const std::string& text, const std::string& title, bool withCancel) {
+    // A modal box takes the activation from the main window while it is open.
+    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    const std::optional<std::string> answer = takeAnswer();
+    const bool ok = !(answer && *answer == "cancel");
+    const std::string shown = (title.empty() ? "" : "(" + title + ") ") + text;
+    if (withCancel)
+        record("msgbox", shown + (ok ? " -> ok" : " -> cancel"));
+    else
+        record("msgbox", shown);
+    return withCancel ? ok : true;
+}
+
+std::optional<std::string> HeadlessPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                                      const std::string& initial, bool integer) {
+    (void)initial;
+    (void)integer;
+    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    std::optional<std::string> answer = takeAnswer();
+    if (answer && *answer == "cancel") answer.reset();
+    const std::string shown = (title.empty() ? "" : "(" + title + ") ") + prompt;
+    record("input", shown + " -> " + (answer ? *answer : std::string("cancel")));
+    return answer;
+}
+
+std::optional<std::string> HeadlessPlatform::fileDialog(const FileDialogRequest& request) {
+    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    std::optional<std::string> answer = takeAnswer();
+    if (answer && *answer == "cancel") answer.reset();
+    if (answer && answer->rfind("file ", 0) == 0) answer = answer->substr(5);
+    if (answer && !request.defaultExtension.empty() && fs::path(*answer).extension().empty())
+        *answer += "." + request.defaultExtension;
+    record("file", std::string(request.save ? "save " : "open ") + request.title + " -> " +
+                       (answer ? *answer : std::string("cancel")));
+    return answer;
+}
+
+void HeadlessPlatform::openInViewer(const fs::path& file) {
+    record("open", file.lexically_relative(options_.runDirectory).generic_string());
+}
+
+std::string HeadlessPlatform::soundName(const fs::path& file, const char* folder) const {
+    if (file.parent_path().filename() == folder) return file.stem().string();
+    return file.string();
+}
+
+void HeadlessPlatform::playWav(const fs::path& file) { record("sound", soundName(file, "sounds")); }
+
+void HeadlessPlatform::playMp3(const fs::path& file, int playCount) {
+    const std::string count = playCount < 0 ? "loop" : playCount == 1 ? "once" : std::to_string(playCount);
+    record("music", soundName(file, "music") + " " + count);
+}
+
+void HeadlessPlatform::stopMusic() { record("music", "stop"); }
+
+void HeadlessPlatform::wait(int milliseconds) {
+    record("wait", std::to_string(milliseconds));
+    advance(milliseconds);
+}
+
+bool HeadlessPlatform::copyFile(const fs::path& from, const fs::path& to) { return copyLocalFile(from, to); }
+bool HeadlessPlatform::deleteFile(const fs::path& file) { return deleteLocalFile(file); }
+
+// The headless random source is always the seeded one, so that a recorded
+// script draws the same passwords every time it is replayed.
+void HeadlessPlatform::seedRandomFromClock() {}
+
+int HeadlessPlatform::randomInt(int low, int high) {
+    std::uniform_int_distribution<int> distribution(low, high);
+    return distribution(random_);
+}
+
+void HeadlessPlatform::deactivateMainWindowLater() { deactivationPosted_ = true; }
+
+void HeadlessPlatform::runPosted() {
+    if (dispatcher_ != nullptr && dispatcher_->handlerRunning()) return;
+    if (deactivationPosted_) {
+        deactivationPosted_ = false;
+        if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    }
+}
+
+}  // namespace vaskelith

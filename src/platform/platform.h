@@ -1,0 +1,112 @@
+#pragma once
+// The one narrow interface between the game and the machine it runs on:
+// windows, controls, menus, timers, dialogs, sound, files and randomness.
+// The game only asks; the platform never decides a rule. Events travel the
+// other way through the Dispatcher (shell/dispatcher.h).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vaskelith {
+
+class Dispatcher;
+
+enum class Control {
+    MainWindow,
+    ActionList,       // 行动列表框
+    InfoWindow,
+    InfoEdit,         // 信息编辑框
+    SoundTestWindow,  // 试听
+    SoundTestList,    // 试听列表框
+};
+
+enum class Timer { Player, Enemy };  // 玩家时钟, 敌人时钟
+
+enum class MenuItem {
+    NewGame,
+    ContinueGame,
+    SaveGame,
+    SaveGameAs,
+    ExitGame,
+    TestGame,
+    GameMusic,
+    InstantInfo,
+    ChapterInfo,
+    Instructions,
+    Guide,
+    SoundTest,
+    About,
+};
+
+// Properties of the game's one file dialog; they persist between uses.
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string fileName;
+    std::string filter;  // "描述(*.ext)|*.ext"
+    std::string initialDirectory;
+    std::string defaultExtension;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Events go to this dispatcher; timers report restarts to it.
+    virtual void attach(Dispatcher* dispatcher) = 0;
+
+    // Windows and controls.
+    virtual void setCaption(Control window, const std::string& caption) = 0;
+    virtual void setEnabled(Control control, bool enabled) = 0;
+    virtual void setFocus(Control control) = 0;
+    virtual void listClear(Control list) = 0;
+    virtual void listAdd(Control list, const std::string& item) = 0;
+    virtual void listSetCurrent(Control list, int index) = 0;
+    virtual int listCurrent(Control list) const = 0;
+    // Shows the info window modeless with this caption and text; its edit
+    // box takes the focus.
+    virtual void showInfoWindow(const std::string& title, const std::string& text) = 0;
+    // Shows the sound test window modeless; its created event fills it.
+    virtual void showSoundTestWindow() = 0;
+    virtual void destroyMainWindow() = 0;
+
+    // Menus.
+    virtual void setMenuChecked(MenuItem item, bool checked) = 0;
+    virtual bool menuChecked(MenuItem item) const = 0;
+    virtual void setMenuVisible(MenuItem item, bool visible) = 0;
+
+    // Timers: an interval of 0 stops the timer; any other value (re)starts it.
+    virtual void setTimerInterval(Timer timer, int milliseconds) = 0;
+
+    // Modal dialogs. messageBox returns true for OK.
+    virtual bool messageBox(const std::string& text, const std::string& title, bool withCancel) = 0;
+    // Returns nothing when the box is cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& initial, bool integer) = 0;
+    // Returns the chosen file, or nothing when the dialog is cancelled.
+    virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+    virtual void openInViewer(const std::filesystem::path& file) = 0;
+
+    // Media. Effects never block and mix over each other; music replaces music.
+    virtual void playWav(const std::filesystem::path& file) = 0;
+    virtual void playMp3(const std::filesystem::path& file, int playCount) = 0;  // -1 = endless
+    virtual void stopMusic() = 0;
+    // Waits inside the running handler without running other game handlers;
+    // the window stays alive.
+    virtual void wait(int milliseconds) = 0;
+
+    // Files.
+    virtual std::filesystem::path runDirectory() const = 0;
+    virtual std::filesystem::path workingDirectory() const = 0;
+    virtual std::filesystem::path userDataDirectory() const = 0;
+    virtual std::filesystem::path userConfigDirectory() const = 0;
+    virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual bool deleteFile(const std::filesystem::path& file) = 0;
+
+    // Randomness.
+    virtual void seedRandomFromClock() = 0;
+    virtual int randomInt(int low, int high) = 0;  // inclusive
+};
+
+}  // namespace vaskelith

@@ -1,0 +1,24 @@
+#pragma once
+// The menu bar of the main window, shared by every platform so that captions
+// and shortcuts are written once.
+
+#include <span>
+
+#include "platform/platform.h"
+
+namespace vaskelith {
+
+struct MenuEntry {
+    MenuItem item;
+    const char* menu;      // caption of the menu that holds the item
+    const char* caption;   // as the menu shows it, with its & accelerator
+    char shortcutLetter;   // Ctrl + this letter, or 0
+    bool checkable;
+};
+
+std::span<const MenuEntry> menuEntries();
+const MenuEntry& menuEntry(MenuItem item);
+// Finds an item by its caption, with or without the "(&X)" part.
+const MenuEntry* findMenuEntry(const char* caption);
+
+}  // namespace vaskelith

@@ -1,0 +1,89 @@
+// vaskelith-sim: the game on the headless platform, driven by a script read
+// from a file or standard input; prints the transcript of what the game did.
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script.h"
+#include "platform/local_files.h"
+#include "shell/dispatcher.h"
+#include "shell/game.h"
+#include "sim/test_area.h"
+#include "world/state_json.h"
+
+using namespace vaskelith;
+
+namespace {
+void usage() {
+    std::fputs(
+        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
+        "  --seed N      fixes the random source (drawn passwords)\n"
+        "  --state       prints the game state as JSON after the script\n"
+        "  --test-area   starts in a small built-in area instead of the start screen\n"
+        "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n",
+        stderr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessPlatform::Options options;
+    options.runDirectory = executableDirectory();
+    options.workingDirectory = options.runDirectory;
+    bool printState = false;
+    bool testArea = false;
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+        } else if (arg == "--state") {
+            printState = true;
+        } else if (arg == "--test-area") {
+            testArea = true;
+        } else if (arg == "--run-dir" && i + 1 < argc) {
+            options.runDirectory = argv[++i];
+            options.workingDirectory = options.runDirectory;
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            std::fprintf(stderr, "vaskelith-sim: unknown option %s\n", arg.c_str());
+            usage();
+            return 2;
+        } else {
+            scriptPath = argv[i];
+        }
+    }
+
+    HeadlessPlatform platform(options);
+    Game game(platform);
+    Dispatcher dispatcher(game);
+    platform.attach(&dispatcher);
+    platform.createMainWindow();
+    if (testArea) startTestArea(game);
+
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (scriptPath != nullptr && std::strcmp(scriptPath, "-") != 0) {
+        file.open(scriptPath);
+        if (!file) {
+            std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", scriptPath);
+            return 2;
+        }
+        script = &file;
+    }
+    const auto error = runScript(platform, *script);
+    std::fputs(platform.transcriptText().c_str(), stdout);
+    if (printState) std::printf("%s\n", stateToJson(game.s).c_str());
+    if (error) {
+        std::fprintf(stderr, "vaskelith-sim: %s:%d: %s\n", scriptPath ? scriptPath : "<stdin>", error->line,
+                     error->message.c_str());
+        return 1;
+    }
+    return 0;
+}

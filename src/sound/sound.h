@@ -1,0 +1,18 @@
+#pragma once
+// Named sound effects, the looping background music and the jingles.
+
+#include <string>
+
+namespace vaskelith {
+struct Game;
+
+// Plays sounds/<name>.wav from the run directory once; never waits.
+void playSound(Game& g, const std::string& name);
+// Makes name the current music and loops it unless music is switched off.
+void playMusic(Game& g, const std::string& name);
+// Plays music/<name>.mp3 once, whatever the music switch says; the current
+// music is not changed.
+void playJingle(Game& g, const std::string& name);
+// Handler of the menu item 游戏音乐(&M).
+void musicSwitch(Game& g);
+}  // namespace vaskelith

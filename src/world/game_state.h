@@ -1,0 +1,91 @@
+#pragma once
+// The whole game in one record: every value the rules read or write. There is
+// no other mutable state in the core; operations take the Game they act on.
+
+#include <memory>
+#include <string>
+
+#include "world/records.h"
+
+namespace vaskelith {
+
+inline constexpr int kAreaCount = 50;
+inline constexpr int kChangeLogSize = 80;
+inline constexpr int kPasswordCount = 10;
+inline constexpr int kWeaponSlots = 10;
+inline constexpr int kSupplySlots = 20;
+inline constexpr int kArmorSlots = 10;
+inline constexpr int kToolSlots = 20;
+inline constexpr int kSaveLineCount = 200;
+
+struct GameState {
+    int musicOff = 0;
+    std::string currentMusic;
+    int playerBusy = 0;
+    int chapterCount = 0;
+    int moveKind = 0;  // 0 none since the last key, 1 step, 2 jump
+    WeaponRecord currentWeapon;
+    int playerX = 0;
+    int playerY = 0;
+    AreaRecord currentArea;
+    int speed = 0;
+    ArmorRecord currentArmor;
+    int hitPoints = 0;
+    int poison = 0;
+    std::string playerName;
+    std::string infoTitle;
+    std::string infoText;
+    const EnemyRecord blankEnemy{};
+    const TrapRecord blankTrap{};
+    const AreaRecord blankArea{};
+    int enemyTicks = 0;
+    int gameCompleted = 0;
+    ToolRecord currentTool;
+    const ToolRecord blankTool{};
+    int toolSlot = 0;
+    Array1<ToolRecord, kToolSlots> toolSlots;
+    Array1<ChangeRecord, kChangeLogSize> changeLog;
+    const ChangeRecord blankChange{};
+    Array1<AreaRecord, kAreaCount> areas;
+    Array1<int, kPasswordCount> passwords;
+    Array1<SupplyRecord, kSupplySlots> supplySlots;
+    const SupplyRecord blankSupply{};
+    Array1<WeaponRecord, kWeaponSlots> weaponSlots;
+    const WeaponRecord blankWeapon{};
+    Array1<ArmorRecord, kArmorSlots> armorSlots;
+    const ArmorRecord blankArmor{};
+    SupplyRecord currentSupply;
+    int selectedCategory = 0;  // 0 none, 1 weapons, 2 supplies, 3 armour, 4 tools
+    int weaponSlot = 0;
+    int supplySlot = 0;
+    int armorSlot = 0;
+    int load = 0;
+    int experience = 0;
+    int level = 0;
+    int currentChapter = 0;
+    int instantInfoOff = 0;
+    Array1<WeaponRecord, 50> weaponTypes;
+    Array1<ToolRecord, 100> toolTypes;
+    int maxLoad = 0;
+    int currentAreaIndex = 0;
+    Array1<SupplyRecord, 50> supplyTypes;
+    Array1<ArmorRecord, 50> armorTypes;
+    Array1<TrapRecord, 20> trapTypes;
+    Array1<std::string, kSaveLineCount> saveLines;
+    int difficulty = 0;
+    Array1<std::string, 30> soundDescriptions;
+    Array1<std::string, 30> soundNames;
+    Array1<EnemyRecord, 100> enemyTypes;
+    Array1<SwitchRecord, 50> switchTypes;
+    Array1<ChapterRecord, 50> chapters;
+    int experienceToNext = 0;
+    int maxHitPoints = 0;
+
+    MapCell& playerCell() { return currentArea.cell(playerX, playerY); }
+};
+
+// The state is tens of megabytes (52 areas of 3600 cells), so it lives on the
+// heap; the blank templates are const members and so can never be changed.
+std::unique_ptr<GameState> createGameState();
+
+}  // namespace vaskelith

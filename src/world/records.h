@@ -1,0 +1,235 @@
+#pragma once
+// The records of the world. Plain values: copying one copies everything it
+// holds, so a copy of an area can be changed without touching the original.
+// Field order follows the game's data model; the spare fields are kept so the
+// records stay complete even where nothing reads them.
+
+#include <string>
+
+#include "world/fixed_array.h"
+
+namespace vaskelith {
+
+inline constexpr int kMapSize = 60;
+inline constexpr int kEnemySlots = 10;
+inline constexpr int kTrapSlots = 5;
+inline constexpr int kSwitchSlots = 5;
+
+struct EnemyRecord {
+    std::string name;
+    std::string spareText;
+    int experience = 0;
+    int deathKind = 0;  // 0 vanishes, 1 leaves a body, 2 ends the chapter
+    std::string enemyKind;
+    int typeNumber = 0;
+    int engaged = 0;
+    int maxHitPoints = 0;
+    int hitPoints = 0;
+    int sightRange = 0;
+    int attack = 0;
+    int strikeCharge = 0;
+    int strikeCost = 0;
+    int charge = 0;
+    int poisonStrength = 0;
+    int movePeriod = 0;
+    int patrolWest = 0;
+    int patrolSouth = 0;
+    int patrolEast = 0;
+    int patrolNorth = 0;
+    std::string heading;
+    int x = 0;
+    int y = 0;
+    int spareNumber = 0;
+    int lootWeapon = 0;
+    int lootSupply = 0;
+    int lootArmor = 0;
+    int lootTool = 0;
+    std::string attackSound;
+    std::string deathSound;
+
+    bool operator==(const EnemyRecord&) const = default;
+};
+
+struct WeaponRecord {
+    std::string name;
+    std::string description;
+    int grade = 0;
+    int typeNumber = 0;
+    std::string weaponClass;  // "剑" blade or "枪" gun
+    std::string ammoType;
+    std::string environment;
+    std::string targetKind;
+    int ammo = 0;
+    int capacity = 0;
+    int attack = 0;
+    int range = 0;
+    int busyTime = 0;
+    int weight = 0;
+    std::string attackSound;
+    std::string pickupSound;
+
+    bool operator==(const WeaponRecord&) const = default;
+};
+
+struct ArmorRecord {
+    std::string name;
+    std::string description;
+    int typeNumber = 0;
+    int defence = 0;
+    int weight = 0;
+    int spare1 = 0;
+    int spare2 = 0;
+    int spare3 = 0;
+    int spare4 = 0;
+    std::string spareText;
+
+    bool operator==(const ArmorRecord&) const = default;
+};
+
+struct SupplyRecord {
+    std::string name;
+    std::string description;
+    int typeNumber = 0;
+    std::string spareText;
+    int healing = 0;
+    int antidote = 0;
+    int rounds = 0;
+    std::string ammoType;
+    int upgrade = 0;
+    int weight = 0;
+    int useTime = 0;
+    int spare1 = 0;
+    int spare2 = 0;
+    std::string useSound;
+
+    bool operator==(const SupplyRecord&) const = default;
+};
+
+struct TrapRecord {
+    std::string name;
+    std::string spareText;
+    int spareNumber = 0;
+    int active = 0;
+    int period = 0;
+    int damage = 0;
+    int poisonStrength = 0;
+    int x = 0;
+    int y = 0;
+    std::string sound;
+
+    bool operator==(const TrapRecord&) const = default;
+};
+
+struct ToolRecord {
+    std::string name;
+    std::string description;
+    int keyNumber = 0;
+    int passwordSlot = 0;
+    int spare1 = 0;
+    int spare2 = 0;
+    std::string sound;
+
+    bool operator==(const ToolRecord&) const = default;
+};
+
+struct SwitchRecord {
+    std::string name;
+    int on = 0;
+    int targetX = 0;
+    int targetY = 0;
+    int countdown = 0;
+    int onTicks = 0;
+    std::string sound;
+
+    bool operator==(const SwitchRecord&) const = default;
+};
+
+// Item kinds, as the change log and taking number them.
+enum ItemKind { kWeaponItem = 1, kSupplyItem = 2, kArmorItem = 3, kToolItem = 4 };
+
+// Change kinds of the change log.
+enum ChangeKind {
+    kWeaponTaken = 1,
+    kSupplyTaken = 2,
+    kArmorTaken = 3,
+    kToolTaken = 4,
+    kLockOpened = 5,
+    kBodyLeft = 6,
+    kBodySearched = 7,
+    kPasswordSolved = 8,
+};
+
+struct ChangeRecord {
+    int areaIndex = 0;  // 0 marks a free record
+    int changeKind = 0;
+    int x = 0;
+    int y = 0;
+    int enemyNumber = 0;
+
+    bool operator==(const ChangeRecord&) const = default;
+};
+
+struct ChapterRecord {
+    std::string name;
+    std::string story;
+    int startX = 0;
+    int startY = 0;
+    std::string music;
+    std::string openingSound;
+
+    bool operator==(const ChapterRecord&) const = default;
+};
+
+inline const char* const kPassage = "通道";
+inline const char* const kObstacle = "障碍";
+inline const char* const kWater = "水";
+
+struct MapCell {
+    std::string spareText;
+    std::string containerName;
+    int spareNumber = 0;
+    std::string kind;  // "通道" exit, "障碍" obstacle, "" open floor
+    std::string environment;
+    int floorSound = 0;
+    int stepTime = 0;
+    int lockNumber = 0;
+    int exitArea = 0;
+    int exitX = 0;
+    int exitY = 0;
+    int passwordNumber = 0;
+    std::string objectName;
+    int toolType = 0;
+    int weaponType = 0;
+    int armorType = 0;
+    int supplyType = 0;
+    int hazardType = 0;
+    int requiredSwitch = 0;
+    int switchNumber = 0;
+    std::string exitSound;
+
+    bool operator==(const MapCell&) const = default;
+};
+
+// The grid of an area, indexed map[X][Y] with both from 1.
+using AreaMap = Array1<Array1<MapCell, kMapSize>, kMapSize>;
+
+struct AreaRecord {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    int soundSet = 0;
+    int combatZone = 0;
+    AreaMap map;
+    Array1<EnemyRecord, kEnemySlots> enemies;
+    Array1<TrapRecord, kTrapSlots> traps;
+    Array1<SwitchRecord, kSwitchSlots> switches;
+    std::string music;
+
+    bool inside(int x, int y) const { return x >= 1 && x <= width && y >= 1 && y <= height; }
+    MapCell& cell(int x, int y) { return map[x][y]; }
+    const MapCell& cell(int x, int y) const { return map[x][y]; }
+
+    bool operator==(const AreaRecord&) const = default;
+};
+
+}  // namespace vaskelith

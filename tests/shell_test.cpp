@@ -1,0 +1,187 @@
+// The shell: start-up, busy time, the message line, settings and menus.
+#include <gtest/gtest.h>
+
+#include "movement/key_codes.h"
+#include "shell/busy.h"
+#include "shell/messages.h"
+#include "sound/sound.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+
+TEST(StartUp, MainWindowComesUpQuietAndLocked) {
+    HeadlessPlatform platform;
+    Game game(platform);
+    Dispatcher dispatcher(game);
+    platform.attach(&dispatcher);
+    platform.createMainWindow();
+
+    EXPECT_EQ(platform.caption(Control::MainWindow), "Vaskelith");
+    EXPECT_EQ(game.s.chapterCount, 4);
+    EXPECT_FALSE(platform.isEnabled(Control::ActionList));
+    EXPECT_FALSE(platform.menuVisible(MenuItem::TestGame));
+    EXPECT_TRUE(platform.menuChecked(MenuItem::GameMusic));
+    EXPECT_TRUE(platform.menuChecked(MenuItem::InstantInfo));
+    EXPECT_EQ(platform.transcriptText(),
+              "0 caption mainwindow Vaskelith\n"
+              "0 disable actionlist\n"
+              "0 music gamebegin once\n"
+              "0 hide 测试游戏\n");
+    EXPECT_EQ(game.s.currentMusic, "");
+
+    // A disabled action list takes no keys at all.
+    platform.pressKey(kKeyUp, kNoModifier);
+    platform.typeCharacter(U'a');
+    EXPECT_EQ(platform.transcript().size(), 6u);
+}
+
+TEST(BusyTime, ShortenedBySpeedAndNeverBelow55) {
+    struct Case {
+        int ms, speed, expected;
+    };
+    const Case cases[] = {{200, 0, 200}, {200, 20, 160}, {50, 0, 55}, {50, 40, 55}, {57, 1, 56}, {55, 0, 55}, {56, 0, 56}};
+    for (const Case& c : cases) {
+        Harness h;
+        h.s.speed = c.speed;
+        startBusy(h.game, c.ms);
+        EXPECT_EQ(h.platform.timerInterval(Timer::Player), c.expected) << c.ms << " ms at speed " << c.speed;
+        EXPECT_EQ(h.s.playerBusy, 1);
+    }
+}
+
+TEST(BusyTime, PlayerClockFiresOncePerStartAndRestartReplacesInterval) {
+    Harness h;
+    startBusy(h.game, 200);
+    h.advance(100);
+    startBusy(h.game, 300);  // replaces the running interval
+    h.advance(250);
+    EXPECT_EQ(h.s.playerBusy, 1) << "the first interval must not fire after the restart";
+    h.advance(50);
+    EXPECT_EQ(h.s.playerBusy, 0);
+    EXPECT_EQ(h.platform.timerInterval(Timer::Player), 0);
+    h.advance(1000);
+    EXPECT_EQ(h.said("timer"), (std::vector<std::string>{"player 200", "player 300", "player stop"}));
+}
+
+TEST(MessageLine, HoldsOnlyTheLastMessageSelected) {
+    Harness h;
+    showMessage(h.game, "第一");
+    showMessage(h.game, "第二");
+    EXPECT_EQ(h.platform.listItems(Control::ActionList), std::vector<std::string>{"第二"});
+    EXPECT_EQ(h.platform.listCurrent(Control::ActionList), 0);
+}
+
+TEST(MessageLine, ActionMessagesFollowTheInstantInformationSetting) {
+    Harness h;
+    showActionMessage(h.game, "得到了");
+    h.s.instantInfoOff = 1;
+    showActionMessage(h.game, "不该出现");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"得到了"});
+}
+
+TEST(MessageLine, AnotherWindowTakingTheFocusEmptiesIt) {
+    Harness h;
+    showMessage(h.game, "你好");
+    h.s.infoTitle = "标题";
+    h.s.infoText = "正文";
+    h.platform.advance(0);
+    h.dispatcher.menuChosen(MenuItem::About);  // a modal box deactivates the main window
+    EXPECT_TRUE(h.platform.listItems(Control::ActionList).empty());
+}
+
+TEST(Settings, InstantInformationTwiceReturnsToTheStart) {
+    Harness h;
+    h.menu(MenuItem::InstantInfo);
+    EXPECT_EQ(h.s.instantInfoOff, 1);
+    EXPECT_FALSE(h.platform.menuChecked(MenuItem::InstantInfo));
+    h.menu(MenuItem::InstantInfo);
+    EXPECT_EQ(h.s.instantInfoOff, 0);
+    EXPECT_TRUE(h.platform.menuChecked(MenuItem::InstantInfo));
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+}
+
+TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
+    Harness h;
+    playMusic(h.game, "js1");
+    h.menu(MenuItem::GameMusic);  // off
+    EXPECT_EQ(h.s.musicOff, 1);
+    playMusic(h.game, "woods");   // entering an area while music is off
+    EXPECT_EQ(h.s.currentMusic, "woods");
+    h.menu(MenuItem::GameMusic);  // on again: the new area's music starts
+    EXPECT_EQ(h.said("music"), (std::vector<std::string>{"js1 loop", "stop", "woods loop"}));
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+}
+
+TEST(Settings, JinglesPlayEvenWithMusicOffAndKeepTheCurrentMusic) {
+    Harness h;
+    playMusic(h.game, "js1");
+    h.s.musicOff = 1;
+    playJingle(h.game, "gamefail");
+    EXPECT_EQ(h.said("music").back(), "gamefail once");
+    EXPECT_EQ(h.s.currentMusic, "js1");
+}
+
+TEST(Sounds, EffectsComeFromTheSoundsFolderOfTheRunDirectory) {
+    HeadlessPlatform::Options options;
+    options.runDirectory = "/opt/vaskelith";
+    Harness h(options);
+    playSound(h.game, "check");
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"check"});
+}
+
+TEST(Closing, CancelKeepsTheGameAndOkEndsIt) {
+    Harness h;
+    h.s.hitPoints = 77;
+    h.answer("cancel");
+    h.platform.requestClose();
+    EXPECT_FALSE(h.platform.mainWindowDestroyed());
+    EXPECT_EQ(h.s.hitPoints, 77);
+    EXPECT_EQ(h.said("msgbox"), std::vector<std::string>{"确定要退出游戏？ -> cancel"});
+
+    h.answer("cancel");
+    h.menu(MenuItem::ExitGame);
+    EXPECT_FALSE(h.platform.mainWindowDestroyed());
+    h.answer("ok");
+    h.menu(MenuItem::ExitGame);
+    EXPECT_TRUE(h.platform.mainWindowDestroyed());
+}
+
+TEST(Help, FilesOpenFromTheRunDirectoryAndAboutNamesTheGame) {
+    Harness h;
+    h.menu(MenuItem::Instructions);
+    h.menu(MenuItem::Guide);
+    h.menu(MenuItem::About);
+    EXPECT_EQ(h.said("open"), (std::vector<std::string>{"readme.txt", "guide.txt"}));
+    const std::vector<std::string> boxes = h.said("msgbox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("(关于) 游戏名称：Vaskelith\\n游戏版本：3.1\\n", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("祝您玩得愉快！"), std::string::npos);
+}
+
+TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
+    Harness h;
+    h.menu(MenuItem::SoundTest);
+    EXPECT_FALSE(h.platform.isEnabled(Control::MainWindow));
+    const std::vector<std::string> items = h.platform.listItems(Control::SoundTestList);
+    ASSERT_EQ(items.size(), 26u);
+    EXPECT_EQ(items[0], "按上下光标选择某音效,按空格键试听。");
+    EXPECT_EQ(items[25], "读取保存等待");
+    EXPECT_EQ(h.platform.focus(), Control::SoundTestList);
+
+    h.key(kKeySpace);  // the instruction line plays nothing
+    h.key(kKeyDown);
+    h.key(kKeySpace);
+    h.key(kKeySpace, kCtrl);
+    h.key(kKeySpace, kShift);
+    for (int i = 0; i < 30; ++i) h.key(kKeyDown);
+    h.key(kKeySpace);
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"step10", "wait"}));
+
+    h.platform.closeSoundTestWindow();
+    EXPECT_TRUE(h.platform.isEnabled(Control::MainWindow));
+    EXPECT_EQ(h.platform.focus(), Control::ActionList);
+
+    h.menu(MenuItem::SoundTest);  // a second opening shows the same list
+    EXPECT_EQ(h.platform.listItems(Control::SoundTestList), items);
+}
