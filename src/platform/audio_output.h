@@ -1,0 +1,28 @@
+#pragma once
+// Sound output behind the desktop platform: effects and music. Kept apart
+// from the window toolkit so that either can change on its own.
+
+#include <filesystem>
+
+namespace vaskelith {
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Plays a WAV file once; returns at once and mixes over other effects.
+    // A missing or damaged file is skipped silently.
+    virtual void playEffect(const std::filesystem::path& file) = 0;
+    // Plays an MP3 file playCount times (-1 endless), replacing any music.
+    virtual void playMusic(const std::filesystem::path& file, int playCount) = 0;
+    virtual void stopMusic() = 0;
+};
+
+// Used when no audio device can be opened: the game stays playable, silent.
+class SilentAudio : public AudioOutput {
+public:
+    void playEffect(const std::filesystem::path&) override {}
+    void playMusic(const std::filesystem::path&, int) override {}
+    void stopMusic() override {}
+};
+
+}  // namespace vaskelith
