@@ -1,18 +1,26 @@
 // vaskelith-sim: the game on the headless platform, driven by a script read
 // from a file or standard input; prints the transcript of what the game did.
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <variant>
 
+#include "chapters/level_data.h"
+#include "chapters/level_loader.h"
+#include "chapters/level_view.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/local_files.h"
 #include "shell/dispatcher.h"
 #include "shell/game.h"
 #include "sim/test_area.h"
+#include "types/type_tables.h"
 #include "world/state_json.h"
 
 using namespace vaskelith;
@@ -21,12 +29,52 @@ namespace {
 void usage() {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "       vaskelith-sim --dump-chapter N | --map-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
-        "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n",
+        "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
+        "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
+        "  --map-chapter N    draws every area of chapter N\n"
+        "  --check-level FILE checks a level data file on disk\n",
         stderr);
+}
+// The level tools work on the data alone: no window, no script.
+int chapterTool(const std::string& option, const std::string& argument) {
+    const std::unique_ptr<GameState> state = createGameState();
+    fillTypeTables(*state);
+    if (option == "--check-level") {
+        std::ifstream file(argument, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", argument.c_str());
+            return 2;
+        }
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const ChapterLoad load = parseChapter(argument, text, *state);
+        if (const LevelError* error = std::get_if<LevelError>(&load)) {
+            std::fprintf(stderr, "%s\n", error->text().c_str());
+            return 1;
+        }
+        const ChapterData& data = std::get<ChapterData>(load);
+        std::printf("%s: chapter %d, %zu areas\n", argument.c_str(), data.chapter, data.areas.size());
+        return 0;
+    }
+    int chapter = 0;
+    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), chapter);
+    if (parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size()) {
+        std::fprintf(stderr, "vaskelith-sim: %s needs a chapter number\n", option.c_str());
+        return 2;
+    }
+    if (const auto load = loadChapter(chapter, *state))
+        if (const LevelError* error = std::get_if<LevelError>(&*load)) {
+            std::fprintf(stderr, "%s\n", error->text().c_str());
+            return 1;
+        }
+    fillChapterAreas(*state, chapter);
+    const std::string text = option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
+    std::fputs(text.c_str(), stdout);
+    return 0;
 }
 }  // namespace
 
@@ -48,6 +96,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--run-dir" && i + 1 < argc) {
             options.runDirectory = argv[++i];
             options.workingDirectory = options.runDirectory;
+        } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--check-level") && i + 1 < argc) {
+            return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
