@@ -1,0 +1,148 @@
+// New game: the difficulty loop, the name, and the fresh start of chapter 1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chapters/chapter_life.h"
+#include "chapters/new_game.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+
+namespace {
+// Queues the answers of one new game: the difficulty box, the box that
+// confirms it, the name box.
+void answerNewGame(Harness& h, const std::string& difficulty, const std::string& name) {
+    h.answer(difficulty);
+    h.answer("ok");
+    h.answer(name);
+}
+}  // namespace
+
+TEST(NewGame, TheNumberTypedSetsTheDifficultyAndTheInfoGivesItBack) {
+    struct Case {
+        std::string typed;
+        int difficulty;
+    };
+    for (const Case& c : {Case{"1", -1}, Case{"2", 0}, Case{"3", 1}}) {
+        Harness h;
+        answerNewGame(h, c.typed, "Q");
+        h.menu(MenuItem::NewGame);
+        EXPECT_EQ(h.s.difficulty, c.difficulty);
+        EXPECT_EQ(h.said("msgbox"), std::vector<std::string>{"本次游戏的难度为" + c.typed});
+        h.clear();
+        h.menu(MenuItem::ChapterInfo);
+        ASSERT_EQ(h.said("msgbox").size(), 1u);
+        EXPECT_EQ(h.said("msgbox")[0].rfind("主人公：Q；游戏难度：" + c.typed + "。", 0), 0u);
+    }
+}
+
+TEST(NewGame, AnythingButOneToThreeIsAskedAgain) {
+    Harness h;
+    for (const char* wrong : {"4", "0", "-1", "abc", "", "cancel", "2.5"}) {
+        h.answer(wrong);
+        h.answer("ok");
+    }
+    answerNewGame(h, "2", "Q");
+    h.menu(MenuItem::NewGame);
+    const std::vector<std::string> inputs = h.said("input");
+    ASSERT_EQ(inputs.size(), 9u);
+    EXPECT_EQ(inputs[0], "(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 4");
+    EXPECT_EQ(inputs[7], "(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 2");
+    EXPECT_EQ(inputs[8], "请输入游戏者的姓名： -> Q");
+    std::vector<std::string> boxes(7, "输入有误！");
+    boxes.push_back("本次游戏的难度为2");
+    EXPECT_EQ(h.said("msgbox"), boxes);
+    EXPECT_EQ(h.sounds(), std::vector<std::string>(7, "error"));
+    EXPECT_EQ(h.s.difficulty, 0);
+}
+
+TEST(NewGame, AnEmptyNameAbandonsTheNewGameAndTheRunningOneGoesOn) {
+    Harness h;
+    answerNewGame(h, "1", "Q");
+    h.menu(MenuItem::NewGame);
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.experience = 30;
+    h.s.playerX = 3;
+    h.s.playerY = 9;
+    const AreaRecord area = h.s.currentArea;
+    h.clear();
+
+    for (const char* name : {"", "cancel"}) {
+        answerNewGame(h, "3", name);
+        h.menu(MenuItem::NewGame);
+        EXPECT_EQ(h.sounds(), std::vector<std::string>{"error"});
+        EXPECT_EQ(h.said("msgbox"), (std::vector<std::string>{"本次游戏的难度为3", "姓名不能为空！"}));
+        EXPECT_TRUE(h.said("info").empty());
+        EXPECT_TRUE(h.said("timer").empty());
+        EXPECT_EQ(h.s.difficulty, 1);
+        EXPECT_EQ(h.s.playerName, "");
+        EXPECT_EQ(h.s.weaponSlots[1].name, "手枪");
+        EXPECT_EQ(h.s.experience, 30);
+        EXPECT_EQ(h.s.playerX, 3);
+        EXPECT_EQ(h.s.playerY, 9);
+        EXPECT_TRUE(h.s.currentArea == area);
+        h.clear();
+    }
+}
+
+TEST(NewGame, ANewGameClearsTheRunningOneAndStartsChapterOne) {
+    Harness h;
+    answerNewGame(h, "2", "Q");
+    h.menu(MenuItem::NewGame);
+    // Play has left its traces.
+    h.s.weaponSlots[1] = h.s.weaponTypes[3];
+    h.s.currentWeapon = h.s.weaponSlots[1];
+    h.s.supplySlots[1] = h.s.supplyTypes[1];
+    h.s.armorSlots[1] = h.s.armorTypes[1];
+    h.s.toolSlots[1] = h.s.toolTypes[2];
+    h.s.changeLog[1] = ChangeRecord{2, 4, 1, 9, 0};
+    h.s.passwords[1] = 5;
+    h.s.level = 4;
+    h.s.experience = 99;
+    h.s.load = 40;
+    h.s.hitPoints = 3;
+    h.s.poison = 2;
+    h.s.currentChapter = 3;
+    h.s.currentAreaIndex = 9;
+    h.s.currentArea = h.s.areas[9];
+    h.s.playerX = 5;
+    h.s.enemyTicks = 77;
+    h.s.toolTypes[21].description += "1234";
+    h.clear();
+
+    answerNewGame(h, "3", "李四");
+    h.menu(MenuItem::NewGame);
+    EXPECT_EQ(h.s.weaponSlots[1].name, "");
+    EXPECT_EQ(h.s.currentWeapon.name, "");
+    EXPECT_EQ(h.s.supplySlots[1].name, "");
+    EXPECT_EQ(h.s.armorSlots[1].name, "");
+    EXPECT_EQ(h.s.toolSlots[1].name, "");
+    EXPECT_TRUE(h.s.changeLog[1] == ChangeRecord{});
+    EXPECT_EQ(h.s.passwords[1], 0);
+    EXPECT_EQ(h.s.toolTypes[21].description, "纸上写着一串数字:");
+    EXPECT_EQ(h.s.level, 1);
+    EXPECT_EQ(h.s.experience, 0);
+    EXPECT_EQ(h.s.experienceToNext, 40);
+    EXPECT_EQ(h.s.maxHitPoints, 100);
+    EXPECT_EQ(h.s.hitPoints, 100);
+    EXPECT_EQ(h.s.maxLoad, 100);
+    EXPECT_EQ(h.s.load, 0);
+    EXPECT_EQ(h.s.poison, 0);
+    EXPECT_EQ(h.s.enemyTicks, 0);
+    EXPECT_EQ(h.s.playerName, "李四");
+    EXPECT_EQ(h.s.difficulty, 1);
+    EXPECT_EQ(h.s.currentChapter, 1);
+    EXPECT_EQ(h.s.currentAreaIndex, 1);
+    EXPECT_EQ(h.s.currentArea.name, "走廊");
+    EXPECT_EQ(h.s.playerX, 2);
+    EXPECT_EQ(h.s.playerY, 1);
+    EXPECT_EQ(h.s.areas[14].enemies[1].maxHitPoints, 333) << "enemies scaled to the new difficulty";
+    EXPECT_EQ(h.s.currentMusic, "js1");
+    EXPECT_TRUE(h.platform.isEnabled(Control::ActionList));
+    EXPECT_EQ(h.platform.timerInterval(Timer::Enemy), 500);
+    EXPECT_EQ(h.platform.infoTitle(), "游戏开始");
+    EXPECT_NE(h.platform.infoText().find("特种部队队长李四"), std::string::npos) << "the story has the new name";
+}
