@@ -10,10 +10,12 @@
 namespace vaskelith {
 namespace {
 
-// 512 frames at 44.1 kHz is 11.6 ms of buffer: a cue asked for on a key press
-// is heard at most one buffer later. 256 frames would halve that, but a busy
-// two-core machine then misses buffers and the output clicks; 1024 frames
-// (23 ms) would double the gap between a key and its footstep.
+// 512 frames at 44.1 kHz is 11.6 ms: SDL_mixer starts a cue with the next
+// buffer it mixes, so a footstep follows its key press by at most that much
+// on our side (the system's sound server adds its own). 1024 frames (23 ms)
+// would double the gap; 256 would halve it but leave the mixer thread half
+// the time to fill each buffer, and on a loaded machine a late buffer is
+// heard as a click.
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 512;
 
