@@ -47,7 +47,9 @@ TEST(SaveText, AnyNameReadsBackExactly) {
         const std::string stored = encodeSaveText(name);
         EXPECT_EQ(stored.find('='), std::string::npos) << name;
         EXPECT_EQ(stored.find('\n'), std::string::npos) << name;
-        if (*name != '\0') EXPECT_NE(stored.find_first_not_of(" \t"), std::string::npos) << name;
+        if (*name != '\0') {
+            EXPECT_NE(stored.find_first_not_of(" \t"), std::string::npos) << name;
+        }
         EXPECT_EQ(decodeSaveText(stored), name);
     }
     EXPECT_EQ(encodeSaveText("张三"), "张三") << "ordinary names are stored as they are";
