@@ -274,6 +274,17 @@ TEST(Passwords, DrawnOnceOnTheFirstPickUpEvenWithFullToolSlots) {
     EXPECT_EQ(paperDescription(h), kPaperText + std::to_string(drawn)) << "no second number appended";
 }
 
+TEST(Passwords, APaperPickedUpAfterALoadShowsTheDrawnNumber) {
+    Harness h;
+    AreaRecord& a = h.startInArea(3, 3, 1, 1);
+    // A load restores the drawn number but refills the tool table afresh.
+    h.s.passwords[1] = 4321;
+    a.cell(1, 1).toolType = 21;
+    h.key(kKeyEnter);
+    EXPECT_EQ(h.s.passwords[1], 4321);
+    EXPECT_EQ(h.s.toolSlots[1].description, kPaperText + std::string("4321"));
+}
+
 TEST(Passwords, TheCardRevealsTheSecondPassword) {
     Harness h;
     AreaRecord& a = h.startInArea(3, 3, 1, 1);

@@ -39,8 +39,9 @@ void drawPasswordFor(Game& g, ToolRecord& toolType) {
     const int k = toolType.passwordSlot;
     if (k < 1) return;
     g.platform.seedRandomFromClock();
-    if (g.s.passwords[k] != 0) return;
-    g.s.passwords[k] = g.platform.randomInt(kLowestPassword, kHighestPassword);
+    if (g.s.passwords[k] == 0) g.s.passwords[k] = g.platform.randomInt(kLowestPassword, kHighestPassword);
+    // A loaded game refills the tables without the digits, so they are
+    // written again at every pick-up; for a drawn password that changes nothing.
     writePasswordInto(toolType, g.s.passwords[k]);
 }
 
