@@ -21,7 +21,7 @@ Harness::Harness(HeadlessPlatform::Options options)
 AreaRecord& Harness::startInArea(int width, int height, int playerX, int playerY, int floorSound, int stepTime,
                                  int soundSet) {
     fillTypeTables(s);
-    s.playerName = "A";
+    s.playerName = std::string("A");
     s.level = 1;
     s.currentChapter = 1;
     s.maxHitPoints = 100;

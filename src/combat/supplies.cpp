@@ -1,10 +1,89 @@
 #include "combat/supplies.h"
 
+#include "shell/busy.h"
 #include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
+#include "sound/sound.h"
+#include "types/weapon_values.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void useSupply(Game&) {}
+namespace {
+
+enum Outcome { kNothing = 0, kUsed = 1, kUpgraded = 2 };
+
+const char* const kChooseWeaponFirst = "请先选择一件兵器!";
+
+// The supply leaves the list and the next one moves into its slot and into
+// the hand, so "c" can be pressed again without choosing.
+void useUp(GameState& s) {
+    s.load = static_cast<int>(static_cast<double>(s.load) - s.supplySlots[s.supplySlot].weight);
+    for (int slot = s.supplySlot; slot < kSupplySlots; ++slot) s.supplySlots[slot] = s.supplySlots[slot + 1];
+    s.supplySlots[kSupplySlots] = s.blankSupply;
+    s.currentSupply = s.supplySlots[s.supplySlot];
+    if (s.currentSupply.name.empty()) s.supplySlot = 0;
+}
+
+}  // namespace
+
+void useSupply(Game& g) {
+    GameState& s = g.s;
+    // A copy: using it up replaces the supply in hand before the message.
+    const SupplyRecord supply = s.currentSupply;
+    WeaponRecord& weapon = s.currentWeapon;
+    int outcome = kNothing;
+
+    if (supply.healing > 0) {
+        s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) + supply.healing);
+        if (s.hitPoints > s.maxHitPoints) s.hitPoints = s.maxHitPoints;
+        outcome = kUsed;
+    }
+    if (supply.antidote > 0) {
+        s.poison = 0;
+        outcome = kUsed;
+    }
+    if (supply.rounds > 0) {
+        if (weapon.name.empty()) {
+            showActionMessage(g, kChooseWeaponFirst);
+        } else if (weapon.ammoType == supply.ammoType) {
+            // A clip replaces what was loaded; the carried copy follows.
+            weapon.ammo = supply.rounds;
+            s.weaponSlots[s.weaponSlot].ammo = supply.rounds;
+            outcome = kUsed;
+        } else {
+            showActionMessage(g, supply.name + "的弹型不适用于" + weapon.name);
+        }
+    }
+    if (supply.upgrade > 0) {
+        if (weapon.name.empty()) {
+            showActionMessage(g, kChooseWeaponFirst);
+        } else if (weapon.grade >= kMaxGrade) {
+            showActionMessage(g, weapon.name + "等级已达最高,不能再进行改造了!");
+        } else if (s.experience < upgradeCost(weapon)) {
+            showActionMessage(g, s.playerName + "的当前经验值不足以改造" + weapon.name + "!");
+        } else {
+            s.experience = static_cast<int>(s.experience - upgradeCost(weapon));
+            weapon.grade += 1;
+            s.weaponSlots[s.weaponSlot] = weapon;
+            outcome = kUpgraded;
+        }
+    }
+
+    if (outcome == kNothing) {
+        // The supply stays in hand and no time passes.
+        playSound(g, "cant");
+        return;
+    }
+    playSound(g, supply.useSound);
+    startBusy(g, supply.useTime);
+    if (outcome == kUsed) {
+        showActionMessage(g, s.playerName + "使用了一份" + supply.name);
+    } else {
+        showActionMessage(g, s.playerName + "使用" + supply.name + "改造了自己的" + weapon.name + "!" + weapon.name +
+                                 "升级了,目前等级为" + decimal(weapon.grade + 1));
+    }
+    useUp(s);
+}
 
 }  // namespace vaskelith

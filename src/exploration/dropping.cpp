@@ -1,10 +1,102 @@
 #include "exploration/dropping.h"
 
+#include <string>
+
+#include "shell/busy.h"
 #include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
+#include "sound/sound.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void dropItem(Game&) {}
+namespace {
+constexpr int kWaterFloor = 5;
+
+// The carried items stay packed from slot 1 on: the one after the dropped
+// item moves into its slot and becomes the item in hand.
+template <typename Record, int N>
+void closeGap(Array1<Record, N>& slots, int slot, const Record& blank) {
+    for (int s = slot; s < N; ++s) slots[s] = slots[s + 1];
+    slots[N] = blank;
+}
+
+template <typename Record, int N>
+void takeNextInHand(const Array1<Record, N>& slots, int& slot, Record& inHand) {
+    inHand = slots[slot];
+    if (inHand.name.empty()) slot = 0;
+}
+
+bool droppable(const GameState& s) {
+    switch (s.selectedCategory) {
+        // A weapon in hand always has its slot; the slot check only keeps an
+        // inconsistent inventory from closing a gap at slot 0.
+        case 1: return !s.currentWeapon.name.empty() && s.weaponSlot >= 1;
+        case 2: return s.supplySlot > 0;
+        case 3: return s.armorSlot > 0;
+        default: return false;
+    }
+}
+}  // namespace
+
+void dropItem(Game& g) {
+    GameState& s = g.s;
+    if (s.playerBusy != 0) return;
+    MapCell& cell = s.playerCell();
+
+    if (cell.toolType > 0 || cell.weaponType > 0 || cell.supplyType > 0 || cell.armorType > 0) {
+        showActionMessage(g, "地上有东西，不能在这里丢弃物品。");
+        playSound(g, "ban");
+        return;
+    }
+    if (cell.lockNumber > 0 || cell.passwordNumber > 0) {
+        showActionMessage(g, "这里不准丢弃物品！");
+        playSound(g, "ban");
+        return;
+    }
+    if (!droppable(s)) {
+        playSound(g, "cant");
+        return;
+    }
+
+    std::string base;
+    switch (s.selectedCategory) {
+        case 1: {
+            const int type = s.currentWeapon.typeNumber;
+            s.load -= s.currentWeapon.weight;
+            // The type row remembers the rounds left: the next weapon of this
+            // type picked up anywhere starts with them.
+            s.weaponTypes[type].ammo = s.currentWeapon.ammo;
+            cell.weaponType = type;
+            showActionMessage(g, s.playerName + "丢下" + s.currentWeapon.name);
+            closeGap(s.weaponSlots, s.weaponSlot, s.blankWeapon);
+            takeNextInHand(s.weaponSlots, s.weaponSlot, s.currentWeapon);
+            base = "dumpweapon";
+            break;
+        }
+        case 2: {
+            s.load -= s.supplySlots[s.supplySlot].weight;
+            cell.supplyType = s.currentSupply.typeNumber;
+            showActionMessage(g, s.playerName + "丢下一份" + s.supplySlots[s.supplySlot].name);
+            closeGap(s.supplySlots, s.supplySlot, s.blankSupply);
+            takeNextInHand(s.supplySlots, s.supplySlot, s.currentSupply);
+            base = "dumpthing";
+            break;
+        }
+        default: {
+            s.load -= s.armorSlots[s.armorSlot].weight;
+            cell.armorType = s.currentArmor.typeNumber;
+            showActionMessage(g, s.playerName + "丢下一件" + s.armorSlots[s.armorSlot].name);
+            closeGap(s.armorSlots, s.armorSlot, s.blankArmor);
+            takeNextInHand(s.armorSlots, s.armorSlot, s.currentArmor);
+            base = "dumparmor";
+            break;
+        }
+    }
+
+    if (cell.floorSound == kWaterFloor) base = "dumpwater";
+    playSound(g, base + decimal(s.currentArea.soundSet));
+    startBusy(g, 100);
+}
 
 }  // namespace vaskelith

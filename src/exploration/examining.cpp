@@ -1,13 +1,223 @@
 #include "exploration/examining.h"
 
+#include <string>
+
+#include "exploration/change_log.h"
 #include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
+#include "sound/sound.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void examineCell(Game&) {}
-void takeItem(Game&, int, int, const std::string&) {}
-void listArea(Game&) {}
-void describeCell(Game&) {}
+namespace {
+const char* const kBody = "尸体";
+
+// A drawn password has to be typed by the player, so it is always four digits.
+constexpr int kLowestPassword = 1000;
+constexpr int kHighestPassword = 9999;
+
+bool switchOn(const AreaRecord& area, int switchNumber) { return area.switches[switchNumber].on == 1; }
+
+bool holdsItem(const MapCell& cell) {
+    return cell.weaponType > 0 || cell.supplyType > 0 || cell.armorType > 0 || cell.toolType > 0;
+}
+
+// A password tool's description is its fixed text followed by the current
+// password. A later chapter draws a new password into the same row; the old
+// digits go, so the player never reads a stale number before the live one.
+void writePasswordInto(ToolRecord& tool, int password) {
+    std::string& text = tool.description;
+    while (!text.empty() && text.back() >= '0' && text.back() <= '9') text.pop_back();
+    text += decimal(password);
+}
+
+// Draws password k the first time a tool revealing it is picked up, even when
+// the tool cannot be carried: the number belongs to the chapter, not to the
+// piece of paper.
+void drawPasswordFor(Game& g, ToolRecord& toolType) {
+    const int k = toolType.passwordSlot;
+    if (k < 1) return;
+    g.platform.seedRandomFromClock();
+    if (g.s.passwords[k] == 0) g.s.passwords[k] = g.platform.randomInt(kLowestPassword, kHighestPassword);
+    // A loaded game refills the tables without the digits, so they are
+    // written again at every pick-up; for a drawn password that changes nothing.
+    writePasswordInto(toolType, g.s.passwords[k]);
+}
+
+template <typename Record, int N>
+int firstEmptySlot(const Array1<Record, N>& slots) {
+    for (int i = 1; i <= N; ++i)
+        if (slots[i].name.empty()) return i;
+    return 0;
+}
+
+const char* fullMessage(int itemKind) {
+    switch (itemKind) {
+        case kWeaponItem: return "兵器栏已满，不能再拿了。";
+        case kSupplyItem: return "补给栏已满，不能再拿了。";
+        case kArmorItem: return "甲胄栏已满，不能再拿了。";
+        default: return "工具栏已满，不能再拿了。";
+    }
+}
+
+int& cellField(MapCell& cell, int itemKind) {
+    switch (itemKind) {
+        case kWeaponItem: return cell.weaponType;
+        case kSupplyItem: return cell.supplyType;
+        case kArmorItem: return cell.armorType;
+        default: return cell.toolType;
+    }
+}
+
+// Once anything has been taken from a body, a rebuild must no longer put its
+// loot back: what is left on it lies there only for this visit.
+void markBodySearched(GameState& s) {
+    for (ChangeRecord& record : s.changeLog) {
+        if (record.areaIndex == s.currentAreaIndex && record.x == s.playerX && record.y == s.playerY &&
+            record.changeKind == kBodyLeft) {
+            record.changeKind = kBodySearched;
+            return;
+        }
+    }
+}
+
+// A slot holds its own copy of the type row, so a later change to the row
+// (rounds left by a dropped weapon, a new password) does not reach it.
+template <typename Record, int N>
+bool storeInSlot(Array1<Record, N>& slots, const Record& type) {
+    const int slot = firstEmptySlot(slots);
+    if (slot == 0) return false;
+    slots[slot] = type;
+    return true;
+}
+}  // namespace
+
+void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
+    GameState& s = g.s;
+
+    std::string name;
+    int weight = 0;
+    switch (itemKind) {
+        case kWeaponItem: name = s.weaponTypes[typeNumber].name; weight = s.weaponTypes[typeNumber].weight; break;
+        case kSupplyItem: name = s.supplyTypes[typeNumber].name; weight = s.supplyTypes[typeNumber].weight; break;
+        case kArmorItem: name = s.armorTypes[typeNumber].name; weight = s.armorTypes[typeNumber].weight; break;
+        default: name = s.toolTypes[typeNumber].name; break;
+    }
+
+    if (itemKind != kToolItem && s.load + weight > s.maxLoad) {
+        playSound(g, "cant");
+        showActionMessage(g, s.playerName + "已经拿不动这样东西了。");
+        return;
+    }
+
+    if (itemKind == kToolItem) drawPasswordFor(g, s.toolTypes[typeNumber]);
+
+    bool stored = false;
+    switch (itemKind) {
+        case kWeaponItem: stored = storeInSlot(s.weaponSlots, s.weaponTypes[typeNumber]); break;
+        case kSupplyItem: stored = storeInSlot(s.supplySlots, s.supplyTypes[typeNumber]); break;
+        case kArmorItem: stored = storeInSlot(s.armorSlots, s.armorTypes[typeNumber]); break;
+        default: stored = storeInSlot(s.toolSlots, s.toolTypes[typeNumber]); break;
+    }
+    if (!stored) {
+        playSound(g, "cant");
+        showActionMessage(g, fullMessage(itemKind));
+        return;
+    }
+
+    s.load += weight;
+    appendChange(s, itemKind);
+    cellField(s.playerCell(), itemKind) = 0;
+    playSound(g, sound);
+    const bool portion = itemKind == kSupplyItem || itemKind == kArmorItem;
+    showActionMessage(g, s.playerName + (portion ? "得到了一份" : "得到了") + name);
+
+    if (s.playerCell().containerName == kBody) markBodySearched(s);
+}
+
+void examineCell(Game& g) {
+    GameState& s = g.s;
+    MapCell& cell = s.playerCell();
+
+    const bool open = cell.lockNumber == 0 && (cell.requiredSwitch == 0 || switchOn(s.currentArea, cell.requiredSwitch));
+    bool attempted = false;
+    if (open) {
+        bool admitted = true;
+        // An exit's password is asked when the player uses the exit.
+        if (cell.passwordNumber >= 1 && cell.kind != kPassage) {
+            const std::string typed = g.platform.inputBox("请输入密码", "", "", false).value_or("");
+            admitted = typed == decimal(s.passwords[cell.passwordNumber]);
+        }
+        if (admitted) {
+            if (cell.weaponType > 0) {
+                takeItem(g, kWeaponItem, cell.weaponType, s.weaponTypes[cell.weaponType].pickupSound);
+                attempted = true;
+            }
+            if (cell.supplyType > 0) {
+                takeItem(g, kSupplyItem, cell.supplyType, "getthing");
+                attempted = true;
+            }
+            if (cell.armorType > 0) {
+                takeItem(g, kArmorItem, cell.armorType, "getarmor");
+                attempted = true;
+            }
+            if (cell.toolType > 0) {
+                takeItem(g, kToolItem, cell.toolType, s.toolTypes[cell.toolType].sound);
+                attempted = true;
+            }
+        }
+    }
+    if (attempted) return;
+    if (holdsItem(cell)) {
+        playSound(g, "lock2");
+        showActionMessage(g, "无法打开容器！");
+    } else {
+        playSound(g, "cant");
+    }
+}
+
+void listArea(Game& g) {
+    const AreaRecord& area = g.s.currentArea;
+    playSound(g, "check");
+    int exits = 0;
+    int items = 0;
+    int switches = 0;
+    for (int x = 1; x <= area.width; ++x) {
+        for (int y = 1; y <= area.height; ++y) {
+            const MapCell& cell = area.cell(x, y);
+            if (cell.kind == kPassage) ++exits;
+            items += (cell.weaponType > 0) + (cell.armorType > 0) + (cell.supplyType > 0) + (cell.toolType > 0);
+            if (cell.switchNumber > 0) ++switches;
+        }
+    }
+    std::string text = "这里有:";
+    if (exits > 0) text += decimal(exits) + "个出口;";
+    if (items > 0) text += decimal(items) + "样物品;";
+    if (switches > 0) text += decimal(switches) + "个开关;";
+    showMessage(g, text);
+}
+
+void describeCell(Game& g) {
+    const GameState& s = g.s;
+    const AreaRecord& area = s.currentArea;
+    const MapCell& cell = area.cell(s.playerX, s.playerY);
+    playSound(g, "check");
+
+    const std::string position = area.name + "：X" + decimal(s.playerX) + "；Y" + decimal(s.playerY) + "；";
+    std::string list;
+    if (!cell.objectName.empty()) list += cell.objectName + ";";
+    // What lies inside a container stays unseen until it is opened.
+    if (cell.containerName.empty()) {
+        if (cell.weaponType > 0) list += s.weaponTypes[cell.weaponType].name + ";";
+        if (cell.armorType > 0) list += s.armorTypes[cell.armorType].name + ";";
+        if (cell.supplyType > 0) list += s.supplyTypes[cell.supplyType].name + ";";
+        if (cell.toolType > 0) list += s.toolTypes[cell.toolType].name + ";";
+    }
+    if (cell.hazardType > 0) list += s.trapTypes[cell.hazardType].name + ";";
+    if (cell.switchNumber > 0) list += area.switches[cell.switchNumber].name + ";";
+
+    showMessage(g, list.empty() ? position : position + "这里有" + list);
+}
 
 }  // namespace vaskelith

@@ -1,14 +1,168 @@
 #include "exploration/exits.h"
 
+#include <string>
+
+#include "exploration/change_log.h"
+#include "exploration/examining.h"
+#include "shell/busy.h"
 #include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
+#include "sound/sound.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void useCell(Game&) {}
-void useTool(Game&) {}
-void enterArea(Game&, int, int, int) {}
-void rebuildCurrentArea(Game&) {}
-void replayChange(Game&, int) {}
+namespace {
+enum class Outcome { Shut, Pass, Press };
+
+// Everything after the choice of destination. The music is compared, as
+// text, with that of the area left: the same tune plays on without a restart.
+void moveInto(Game& g, int areaIndex, int x, int y, const std::string& previousMusic) {
+    GameState& s = g.s;
+    s.currentAreaIndex = areaIndex;
+    rebuildCurrentArea(g);
+    s.playerX = x;
+    s.playerY = y;
+    showActionMessage(g, s.playerName + "进入了" + s.currentArea.name);
+    if (s.currentArea.music != previousMusic) playMusic(g, s.currentArea.music);
+}
+
+// A record from a damaged saved game may point outside the map or at no
+// enemy slot; such a record has nothing to act on.
+bool replayable(const ChangeRecord& record) {
+    if (record.x < 1 || record.x > kMapSize || record.y < 1 || record.y > kMapSize) return false;
+    if (record.changeKind == kBodyLeft || record.changeKind == kBodySearched)
+        return record.enemyNumber >= 1 && record.enemyNumber <= kEnemySlots;
+    return true;
+}
+}  // namespace
+
+void useCell(Game& g) {
+    GameState& s = g.s;
+    MapCell& cell = s.playerCell();
+
+    Outcome outcome = Outcome::Shut;
+    if (cell.kind == kPassage && cell.lockNumber == 0) {
+        bool accepted = true;
+        if (cell.passwordNumber != 0) {
+            const std::string typed = g.platform.inputBox("请输入密码", "", "", false).value_or("");
+            accepted = typed == decimal(s.passwords[cell.passwordNumber]);
+            // Solved for good, but only from the next entry on: this copy of
+            // the area keeps asking.
+            if (accepted) appendChange(s, kPasswordSolved);
+        }
+        const bool open = accepted && (cell.requiredSwitch == 0 || s.currentArea.switches[cell.requiredSwitch].on == 1);
+        if (open) outcome = Outcome::Pass;
+    }
+    if (cell.switchNumber > 0) outcome = Outcome::Press;
+
+    switch (outcome) {
+        case Outcome::Pass: {
+            const std::string previousMusic = s.currentArea.music;
+            playSound(g, cell.exitSound);
+            startBusy(g, 1000);
+            // Copied out first: the cell belongs to the area being replaced.
+            const int area = cell.exitArea;
+            const int x = cell.exitX;
+            const int y = cell.exitY;
+            moveInto(g, area, x, y, previousMusic);
+            break;
+        }
+        case Outcome::Press: {
+            SwitchRecord& pressed = s.currentArea.switches[cell.switchNumber];
+            pressed.on = 1;
+            playSound(g, pressed.sound + "on");
+            break;
+        }
+        case Outcome::Shut:
+            if (cell.kind != kPassage) {
+                playSound(g, "cant");
+            } else {
+                playSound(g, "lock1");
+                showActionMessage(g, "无法通过这个出口");
+            }
+            break;
+    }
+}
+
+void useTool(Game& g) {
+    GameState& s = g.s;
+    const std::string previousMusic = s.currentArea.music;
+    MapCell& cell = s.playerCell();
+
+    const int key = s.currentTool.keyNumber;
+    if (key == 0 || key != cell.lockNumber) {
+        playSound(g, "cant");
+        return;
+    }
+    startBusy(g, 1000);
+    appendChange(s, kLockOpened);
+    const std::string unlockSound = s.currentTool.sound + cell.exitSound;
+    playSound(g, unlockSound);
+    cell.lockNumber = 0;
+
+    // The lock guarded the contents; the switch and password of the cell
+    // guard only ordinary use and are not asked once the lock is open.
+    if (cell.weaponType > 0) takeItem(g, kWeaponItem, cell.weaponType, unlockSound);
+    if (cell.supplyType > 0) takeItem(g, kSupplyItem, cell.supplyType, unlockSound);
+    if (cell.armorType > 0) takeItem(g, kArmorItem, cell.armorType, unlockSound);
+    if (cell.toolType > 0) takeItem(g, kToolItem, cell.toolType, unlockSound);
+
+    if (cell.exitArea < 1) return;
+    // The unlock sound already told the door opening; the exit's own sound
+    // is not played on top of it.
+    const int area = cell.exitArea;
+    const int x = cell.exitX;
+    const int y = cell.exitY;
+    moveInto(g, area, x, y, previousMusic);
+}
+
+void enterArea(Game& g, int areaIndex, int x, int y) {
+    const std::string previousMusic = g.s.currentArea.music;
+    moveInto(g, areaIndex, x, y, previousMusic);
+}
+
+void rebuildCurrentArea(Game& g) {
+    GameState& s = g.s;
+    // Assignment copies the whole area, texts included, so play never
+    // reaches the level data in areas.
+    s.currentArea = s.areas[s.currentAreaIndex];
+    for (int i = 1; i <= kChangeLogSize; ++i) replayChange(g, i);
+}
+
+void replayChange(Game& g, int recordNumber) {
+    GameState& s = g.s;
+    const ChangeRecord& record = s.changeLog[recordNumber];
+    if (record.areaIndex != s.currentAreaIndex) return;
+    if (!replayable(record)) return;
+    AreaRecord& area = s.currentArea;
+    MapCell& cell = area.cell(record.x, record.y);
+
+    switch (record.changeKind) {
+        case kWeaponTaken: cell.weaponType = 0; break;
+        case kSupplyTaken: cell.supplyType = 0; break;
+        case kArmorTaken: cell.armorType = 0; break;
+        case kToolTaken: cell.toolType = 0; break;
+        case kLockOpened: cell.lockNumber = 0; break;
+        case kPasswordSolved: cell.passwordNumber = 0; break;
+        case kBodyLeft:
+        case kBodySearched: {
+            EnemyRecord& enemy = area.enemies[record.enemyNumber];
+            cell.objectName = enemy.name + "的尸体";
+            cell.containerName = "尸体";
+            // A searched body gets none of its loot back: what was left on
+            // it lay there for that one visit only.
+            if (record.changeKind == kBodyLeft) {
+                cell.weaponType = enemy.lootWeapon;
+                cell.supplyType = enemy.lootSupply;
+                cell.armorType = enemy.lootArmor;
+                cell.toolType = enemy.lootTool;
+            }
+            enemy = s.blankEnemy;
+            break;
+        }
+        default: break;
+    }
+}
 
 }  // namespace vaskelith

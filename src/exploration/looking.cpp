@@ -1,10 +1,75 @@
 #include "exploration/looking.h"
 
+#include <string>
+
 #include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/text.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void lookAlong(Game&, Direction) {}
+namespace {
+struct Heading {
+    const char* prefix;
+    int dx;
+    int dy;
+};
+
+Heading headingOf(Direction direction) {
+    switch (direction) {
+        case Direction::North: return {"北：", 0, 1};
+        case Direction::South: return {"南：", 0, -1};
+        case Direction::West: return {"西：", -1, 0};
+        case Direction::East: return {"东：", 1, 0};
+    }
+    return {"北：", 0, 1};
+}
+
+// Every occupied slot is searched at every distance, so each enemy on the
+// line is heard at its own distance whatever its slot number. Only the
+// first match in slot order is named, so two enemies sharing a cell are
+// heard as one.
+const EnemyRecord* enemyAt(const AreaRecord& area, int x, int y) {
+    for (const EnemyRecord& enemy : area.enemies)
+        if (!enemy.name.empty() && enemy.x == x && enemy.y == y) return &enemy;
+    return nullptr;
+}
+}  // namespace
+
+void lookAlong(Game& g, Direction direction) {
+    const GameState& s = g.s;
+    const AreaRecord& area = s.currentArea;
+    const Heading heading = headingOf(direction);
+    const int largest = heading.dx != 0 ? area.width : area.height;
+
+    std::string text = heading.prefix;
+    for (int i = 1; i <= largest; ++i) {
+        const int x = s.playerX + heading.dx * i;
+        const int y = s.playerY + heading.dy * i;
+        // The line only moves away from the player, so once it leaves the
+        // area every further distance lies outside too.
+        if (!area.inside(x, y)) break;
+
+        const MapCell& cell = area.cell(x, y);
+        const std::string distance = decimal(i) + "步远有";
+        auto entry = [&](const std::string& name) { text += distance + name + "；"; };
+
+        // A named feature hides what lies in it; the player hears the drawer,
+        // not the key inside.
+        const bool unnamed = cell.objectName.empty();
+        if (cell.toolType > 0 && unnamed) entry(s.toolTypes[cell.toolType].name);
+        if (cell.weaponType > 0 && unnamed) entry(s.weaponTypes[cell.weaponType].name);
+        if (cell.supplyType > 0 && unnamed) entry(s.supplyTypes[cell.supplyType].name);
+        if (cell.armorType > 0 && unnamed) entry(s.armorTypes[cell.armorType].name);
+        if (cell.hazardType > 0) entry(s.trapTypes[cell.hazardType].name);
+        if (!unnamed) entry(cell.objectName);
+        if (cell.switchNumber != 0) entry(area.switches[cell.switchNumber].name);
+
+        if (const EnemyRecord* enemy = enemyAt(area, x, y)) text += distance + enemy->name + ";";
+
+        if (cell.kind == kObstacle) break;
+    }
+    showMessage(g, text);
+}
 
 }  // namespace vaskelith

@@ -1,10 +1,48 @@
 #include "movement/alarms.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "shell/game.h"
+#include "shell/text.h"
+#include "sound/sound.h"
+#include "types/weapon_values.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void soundAlarms(Game&) {}
+namespace {
+constexpr double kTolerance = 1e-7;
+
+// low <= value <= high, where a value within the tolerance of a bound counts
+// as on it.
+bool within(double value, double low, double high) {
+    return value >= low - kTolerance && value <= high + kTolerance;
+}
+
+const char* direction(int sx, int sy) {
+    // On an exact diagonal east or west wins.
+    if (std::abs(sx) >= std::abs(sy)) return sx >= 0 ? "r" : "l";
+    return sy >= 0 ? "u" : "d";
+}
+}  // namespace
+
+void soundAlarms(Game& g) {
+    const GameState& s = g.s;
+    const int px = s.playerX;
+    const int py = s.playerY;
+    const double reach = effectiveRange(s.currentWeapon);
+    for (const EnemyRecord& e : s.currentArea.enemies) {
+        // Only the sight square counts: an empty slot sits at (0, 0) with
+        // range 0 and so never sees a player, who stands at 1 or beyond.
+        const double r = e.sightRange;
+        if (!within(px, e.x - r, e.x + r) || !within(py, e.y - r, e.y + r)) continue;
+        const int d = std::max(std::abs(px - e.x), std::abs(py - e.y));
+        if (within(e.x, px - reach, px + reach) && within(e.y, py - reach, py + reach)) {
+            playSound(g, "alarm" + decimal(d));
+        } else {
+            playSound(g, "alarm" + decimal(d) + direction(e.x - px, e.y - py));
+        }
+    }
+}
 
 }  // namespace vaskelith

@@ -92,6 +92,7 @@ void characterInput(Game& g, char32_t character) {
             else
                 useTool(g);
             break;
+        case U'q': describeItem(g); break;
         default: break;
     }
 }

@@ -1,11 +1,49 @@
 #include "movement/walking.h"
 
+#include "movement/alarms.h"
+#include "movement/hazards.h"
+#include "shell/busy.h"
 #include "shell/game.h"
+#include "shell/text.h"
+#include "sound/sound.h"
 
 namespace vaskelith {
 
-// Not built yet: these commands do nothing until their rules are written.
-void walkTo(Game&, int, int) {}
-void announceCell(Game&) {}
+void walkTo(Game& g, int targetX, int targetY) {
+    GameState& s = g.s;
+    s.moveKind = 1;
+    // Bumping into a wall costs the same time as a step: the cell left sets it.
+    startBusy(g, s.playerCell().stepTime);
+    AreaRecord& a = s.currentArea;
+    if (!a.inside(targetX, targetY)) {
+        playSound(g, "hitwall" + decimal(a.soundSet));
+        return;
+    }
+    if (a.cell(targetX, targetY).kind == kObstacle) {
+        playSound(g, "barrier");
+        return;
+    }
+    s.playerX = targetX;
+    s.playerY = targetY;
+    playSound(g, "step" + decimal(10 * a.soundSet + s.playerCell().floorSound));
+    announceCell(g);
+    // A death here resets the area; the remaining checks then find nothing.
+    for (int i = 1; i <= kTrapSlots; ++i) checkHazard(g, i);
+    soundAlarms(g);
+}
+
+void announceCell(Game& g) {
+    GameState& s = g.s;
+    const MapCell& c = s.playerCell();
+    // A container alone is no cue: only what can be taken, opened or used.
+    const bool holdsSomething = c.lockNumber > 0 || c.passwordNumber > 0 || c.kind == kPassage || c.toolType > 0 ||
+                                c.weaponType > 0 || c.supplyType > 0 || c.armorType > 0 || c.switchNumber > 0;
+    if (!holdsSomething) return;
+    const int soundSet = s.currentArea.soundSet;
+    if (s.moveKind == 1)
+        playSound(g, "beepstep" + decimal(10 * soundSet + c.floorSound));
+    else
+        playSound(g, "beepjump" + decimal(soundSet));
+}
 
 }  // namespace vaskelith

@@ -3,6 +3,8 @@
 // the per-user directories of the freedesktop conventions.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace vaskelith {
 
@@ -14,5 +16,17 @@ std::filesystem::path defaultUserDataDirectory();
 std::filesystem::path defaultUserConfigDirectory();
 // The directory that holds the running executable.
 std::filesystem::path executableDirectory();
+
+}  // namespace vaskelith
+
+namespace vaskelith {
+
+// Replaces file with bytes so that a crash or a kill at any moment leaves
+// either the old file or the new one, whole: the bytes go to a temporary
+// file beside it, are flushed to the disk, and the temporary file is renamed
+// over the old one. Returns false (and leaves the old file) on any failure.
+bool atomicWriteFile(const std::filesystem::path& file, const std::string& bytes);
+// Reads a whole file; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 }  // namespace vaskelith

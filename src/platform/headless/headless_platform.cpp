@@ -354,6 +354,7 @@ void HeadlessPlatform::stopMusic() { record("music", "stop"); }
 void HeadlessPlatform::wait(int milliseconds) {
     record("wait", std::to_string(milliseconds));
     advance(milliseconds);
+    if (afterWait) afterWait(milliseconds);
 }
 
 bool HeadlessPlatform::copyFile(const fs::path& from, const fs::path& to) { return copyLocalFile(from, to); }

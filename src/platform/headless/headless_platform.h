@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -96,6 +97,10 @@ public:
     int randomInt(int low, int high) override;
 
     void record(const std::string& kind, const std::string& text);
+
+    // Tests only: runs at the end of every wait, while the waiting handler is
+    // still running, to send events into the middle of it.
+    std::function<void(int milliseconds)> afterWait;
 
 private:
     struct TimerState {

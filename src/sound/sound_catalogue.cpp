@@ -1,0 +1,115 @@
+#include "sound/sound_catalogue.h"
+
+#include <algorithm>
+
+#include "chapters/chapter_life.h"
+#include "chapters/level_data.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/dispatcher.h"
+#include "shell/game.h"
+#include "shell/text.h"
+#include "sound/sound_test.h"
+#include "types/type_tables.h"
+#include "world/resets.h"
+
+namespace vaskelith {
+
+namespace {
+// The cues that are not built from data: outcomes of actions and the
+// game's own moments.
+const char* const kFixedEffects[] = {"button", "empty",    "barrier", "die0",     "ban",    "nobullet",
+                                     "cant",   "lock1",    "lock2",   "getthing", "getarmor", "check",
+                                     "change", "nochange", "convert", "save",     "finish", "error"};
+const char* const kJingles[] = {"gamebegin", "gamefail", "gameover"};
+const char* const kAlarmDirections[] = {"r", "l", "u", "d"};
+const char* const kDropBases[] = {"dumpweapon", "dumpthing", "dumparmor", "dumpwater"};
+}  // namespace
+
+SoundCatalogue requestableSounds() {
+    SoundCatalogue c;
+    HeadlessPlatform platform;
+    Game game(platform);
+    GameState& s = game.s;
+    fillTypeTables(s);
+    fillChapterTable(s);
+
+    for (const char* name : kFixedEffects) c.effects.insert(name);
+    for (const char* name : kJingles) c.music.insert(name);
+    c.music.insert("wait");  // while a game is saved or loaded
+
+    int widestSight = 0;
+    for (const EnemyRecord& e : s.enemyTypes) {
+        if (e.name.empty()) continue;
+        c.effects.insert(e.attackSound);
+        c.effects.insert(e.deathSound);
+        widestSight = std::max(widestSight, e.sightRange);
+    }
+    for (const WeaponRecord& w : s.weaponTypes) {
+        if (w.name.empty()) continue;
+        c.effects.insert(w.attackSound + "suc");
+        c.effects.insert(w.attackSound + "los");
+        c.effects.insert(w.pickupSound);
+    }
+    for (const SupplyRecord& u : s.supplyTypes)
+        if (!u.name.empty()) c.effects.insert(u.useSound);
+    for (const TrapRecord& t : s.trapTypes)
+        if (!t.name.empty()) {
+            c.effects.insert(t.sound);
+            c.effects.insert(t.sound + "0");
+        }
+    for (const SwitchRecord& w : s.switchTypes)
+        if (!w.name.empty()) {
+            c.effects.insert(w.sound + "on");
+            c.effects.insert(w.sound + "off");
+        }
+    std::set<std::string> toolSounds;
+    for (const ToolRecord& t : s.toolTypes)
+        if (!t.name.empty()) toolSounds.insert(t.sound);
+    c.effects.insert(toolSounds.begin(), toolSounds.end());
+
+    // The sound test list plays names of its own (the effect "wait" among them).
+    soundTestWindowCreated(game);
+    for (const std::string& name : s.soundNames)
+        if (!name.empty()) c.effects.insert(name);
+    // Alarms name the distance, up to the widest sight, and the sound test's.
+    int farthest = widestSight;
+    for (const std::string& name : c.effects)
+        if (name.rfind("alarm", 0) == 0) {
+            const std::string digits = name.substr(5, name.find_first_not_of("0123456789", 5) - 5);
+            if (!digits.empty()) farthest = std::max(farthest, std::stoi(digits));
+        }
+    for (int d = 0; d <= farthest; ++d) {
+        c.effects.insert("alarm" + decimal(d));
+        for (const char* direction : kAlarmDirections) c.effects.insert("alarm" + decimal(d) + direction);
+    }
+
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        const ChapterRecord& row = s.chapters[chapter];
+        if (!row.music.empty()) c.music.insert(row.music);
+        if (!row.openingSound.empty()) c.effects.insert(row.openingSound);
+        resetChapter(s);
+        fillChapterAreas(s, chapter);
+        for (const AreaRecord& area : s.areas) {
+            if (area.name.empty()) continue;
+            const std::string set = decimal(area.soundSet);
+            c.music.insert(area.music);
+            c.effects.insert("hitwall" + set);
+            c.effects.insert("jump" + set);
+            c.effects.insert("beepjump" + set);
+            for (const char* base : kDropBases) c.effects.insert(base + set);
+            for (int x = 1; x <= area.width; ++x)
+                for (int y = 1; y <= area.height; ++y) {
+                    const MapCell& cell = area.map[x][y];
+                    const std::string step = decimal(10 * area.soundSet + cell.floorSound);
+                    c.effects.insert("step" + step);
+                    c.effects.insert("beepstep" + step);
+                    if (cell.exitSound.empty()) continue;
+                    c.effects.insert(cell.exitSound);
+                    for (const std::string& tool : toolSounds) c.effects.insert(tool + cell.exitSound);
+                }
+        }
+    }
+    return c;
+}
+
+}  // namespace vaskelith

@@ -1,0 +1,237 @@
+// Saving and loading: the line layout, the refusals, and that a bad file
+// never costs the running game.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/local_files.h"
+#include "saving/save_load.h"
+#include "saving/save_text.h"
+#include "saving/store_file.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+namespace fs = std::filesystem;
+
+namespace {
+fs::path scratchDirectory() {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("vaskelith-save-" + std::to_string(::getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+HeadlessPlatform::Options optionsIn(const fs::path& dir) {
+    HeadlessPlatform::Options options;
+    options.userDataDirectory = dir / "data";
+    options.userConfigDirectory = dir / "config";
+    options.workingDirectory = dir;
+    return options;
+}
+
+std::string storedContent(const fs::path& file, const std::string& password = "tavrelimbudoxy") {
+    auto store = StoreFile::open(file, StoreMode::Read, password);
+    return store ? store->content() : "<cannot open>";
+}
+}  // namespace
+
+TEST(SaveText, AnyNameReadsBackExactly) {
+    const char* names[] = {"张三", "a=b", "100%", "two\r\nlines", " ", "  spaced  ", "%41", ""};
+    for (const char* name : names) {
+        const std::string stored = encodeSaveText(name);
+        EXPECT_EQ(stored.find('='), std::string::npos) << name;
+        EXPECT_EQ(stored.find('\n'), std::string::npos) << name;
+        if (*name != '\0') {
+            EXPECT_NE(stored.find_first_not_of(" \t"), std::string::npos) << name;
+        }
+        EXPECT_EQ(decodeSaveText(stored), name);
+    }
+    EXPECT_EQ(encodeSaveText("张三"), "张三") << "ordinary names are stored as they are";
+}
+
+TEST(SaveText, NumbersReadAsTheGameReadsThem) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {{"-1", -1}, {"42", 42}, {"", 0}, {"abc", 0}, {"7.9", 7}, {"-7.9", -7}, {"99999999999", 0}};
+    for (const Case& c : cases) EXPECT_EQ(saveNumber(c.text), c.value) << c.text;
+}
+
+TEST(SaveLines, PackTheStateAsTheLayoutSays) {
+    Harness h;
+    h.startInArea(10, 10, 3, 4);
+    h.s.playerName = "张三";
+    h.s.difficulty = -1;
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1].ammo = 37;
+    h.s.weaponSlots[1].grade = 2;
+    h.s.toolSlots[1] = h.s.toolTypes[21];
+    h.s.changeLog[1] = ChangeRecord{12, 6, 7, 30, 3};
+    h.s.changeLog[51] = ChangeRecord{1, 1, 2, 3, 0};
+    packSaveLines(h.game);
+    const auto& line = h.s.saveLines;
+    EXPECT_EQ(line[1], "张三");
+    EXPECT_EQ(line[12], "3");
+    EXPECT_EQ(line[13], "4");
+    EXPECT_EQ(line[19], "-1");
+    EXPECT_EQ(line[20], "");
+    EXPECT_EQ(line[21], "2");
+    EXPECT_EQ(line[61], "21");
+    EXPECT_EQ(line[81], "37");
+    EXPECT_EQ(line[151], "2");
+    EXPECT_EQ(line[101], "112607303");
+    EXPECT_EQ(line[102], "100000000");
+    EXPECT_EQ(line[161], "101102030");
+    EXPECT_EQ(line[191], "0");
+    EXPECT_EQ(line[193], "");
+}
+
+TEST(Saving, RefusedInACombatZone) {
+    Harness h;
+    h.startInArea(5, 5, 1, 1).combatZone = 1;
+    h.menu(MenuItem::SaveGameAs);
+    h.menu(MenuItem::SaveGame);
+    h.menu(MenuItem::ContinueGame);
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"ban", "ban", "ban"}));
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"这里是战斗区，不能保存游戏！", "这里是战斗区，不能保存游戏！",
+                                                      "这里是战斗区，不能读取游戏！"}));
+    EXPECT_TRUE(h.said("file").empty());
+
+    h.clear();
+    h.s.instantInfoOff = 1;
+    h.menu(MenuItem::SaveGame);
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"ban"});
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(Saving, WritesKeys1To19And21To192) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    h.s.currentMusic = "js1";
+    const fs::path file = dir / "game.scfg";
+    h.answer("file " + file.string());
+    h.menu(MenuItem::SaveGameAs);
+    EXPECT_EQ(h.said("file"), std::vector<std::string>{"save 保存游戏记录 -> " + file.string()});
+    EXPECT_EQ(h.said("music").back(), "wait loop");
+    EXPECT_EQ(h.sounds().back(), "save");
+    EXPECT_TRUE(h.platform.isEnabled(Control::ActionList));
+
+    const std::string content = storedContent(file);
+    EXPECT_EQ(content.rfind("[GAME]\r\n1=A\r\n2=1\r\n", 0), 0u) << content.substr(0, 40);
+    for (int key = 1; key <= 200; ++key) {
+        const bool present = content.find("\r\n" + std::to_string(key) + "=") != std::string::npos;
+        EXPECT_EQ(present, key != 20 && key <= 192) << "key " << key;
+    }
+
+    // The dialog remembers the file: a plain save writes there without asking.
+    h.clear();
+    h.menu(MenuItem::SaveGame);
+    EXPECT_TRUE(h.said("file").empty());
+    EXPECT_EQ(h.sounds().back(), "save");
+    fs::remove_all(dir);
+}
+
+TEST(Saving, CancelledDialogWritesNothingAndGivesTheKeysBack) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    h.answer("cancel");
+    h.menu(MenuItem::SaveGame);  // no file chosen yet: asks like "save as"
+    EXPECT_EQ(h.said("file"), std::vector<std::string>{"save 保存游戏记录 -> cancel"});
+    EXPECT_TRUE(h.platform.isEnabled(Control::ActionList));
+    EXPECT_EQ(h.platform.focus(), Control::ActionList);
+    EXPECT_TRUE(h.sounds().empty());
+    fs::remove_all(dir);
+}
+
+TEST(Saving, AFailedWriteIsToldNotCheered) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    // A "directory" that is a plain file cannot take a save, not even for root.
+    std::ofstream(dir / "not-a-directory") << "x";
+    h.answer("file " + (dir / "not-a-directory" / "x.scfg").string());
+    h.menu(MenuItem::SaveGameAs);
+    EXPECT_EQ(h.sounds().back(), "error");
+    EXPECT_EQ(h.messageLine(), "游戏没有保存成功：无法写入这个文件。");
+    fs::remove_all(dir);
+}
+
+TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    h.s.hitPoints = 63;
+    h.s.weaponSlots[1] = h.s.weaponTypes[1];
+
+    const fs::path plain = dir / "plain.scfg";
+    std::ofstream(plain) << "[GAME]\r\n1=x\r\n";
+    const fs::path other = dir / "other.scfg";
+    {
+        auto store = StoreFile::open(other, StoreMode::Rewrite, "tavrelimbudoxy");
+        store->write("[OTHER]\r\n1=x\r\n");
+        store->close();
+    }
+    const fs::path wrongChapter = dir / "chapter9.scfg";
+    {
+        auto store = StoreFile::open(wrongChapter, StoreMode::Rewrite, "tavrelimbudoxy");
+        store->write("[GAME]\r\n1=x\r\n2=9\r\n14=1\r\n16=1\r\n");
+        store->close();
+    }
+    const fs::path badRecord = dir / "record.scfg";
+    {
+        auto store = StoreFile::open(badRecord, StoreMode::Rewrite, "tavrelimbudoxy");
+        store->write("[GAME]\r\n1=x\r\n2=1\r\n14=1\r\n16=1\r\n101=101999990\r\n");
+        store->close();
+    }
+    struct Case {
+        fs::path file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {plain, "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
+        {dir / "missing.scfg", "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
+        {other, "这个文件里没有游戏记录。"},
+        {wrongChapter, "这个存档的内容有误（章节不对），无法读取。"},
+        {badRecord, "这个存档的内容有误（变化记录不对），无法读取。"},
+    };
+    for (const Case& c : cases) {
+        h.clear();
+        h.answer("file " + c.file.string());
+        h.menu(MenuItem::ContinueGame);
+        EXPECT_EQ(h.messageLine(), c.message) << c.file;
+        EXPECT_EQ(h.sounds(), std::vector<std::string>{"error"}) << c.file;
+        EXPECT_EQ(h.s.hitPoints, 63);
+        EXPECT_EQ(h.s.weaponSlots[1].name, "匕首");
+        EXPECT_EQ(h.s.currentArea.width, 5);
+    }
+
+    h.clear();
+    h.answer("cancel");
+    h.menu(MenuItem::ContinueGame);
+    EXPECT_EQ(h.said("file"), std::vector<std::string>{"open 读取游戏记录 -> cancel"});
+    EXPECT_EQ(h.s.hitPoints, 63) << "a cancelled load keeps the game";
+    fs::remove_all(dir);
+}
+
+TEST(Loading, ThePasswordComesFromTheSettingsFile) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    fs::create_directories(dir / "config");
+    std::ofstream(dir / "config" / "settings.ini") << "save-password=another secret\n";
+    const fs::path file = dir / "game.scfg";
+    h.answer("file " + file.string());
+    h.menu(MenuItem::SaveGameAs);
+    EXPECT_EQ(storedContent(file), "<cannot open>");
+    EXPECT_EQ(storedContent(file, "another secret").rfind("[GAME]", 0), 0u);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,178 @@
+// The encrypted settings store: its line rules, and that a damaged, foreign
+// or half-written file never costs the player a save.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/local_files.h"
+#include "saving/store.h"
+#include "saving/store_file.h"
+
+using namespace vaskelith;
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kPassword = "tavrelimbudoxy";
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vaskelith-store-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        HeadlessPlatform::Options options;
+        options.userDataDirectory = dir / "data";
+        platform = std::make_unique<HeadlessPlatform>(options);
+        file = (dir / "game.scfg").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string content(const std::string& password = kPassword) {
+        auto store = StoreFile::open(file, StoreMode::Read, password);
+        return store ? store->content() : "<cannot open>";
+    }
+    void writePlain(const std::string& text) {
+        auto store = StoreFile::open(file, StoreMode::Rewrite, kPassword);
+        ASSERT_TRUE(store);
+        store->write(text);
+        ASSERT_TRUE(store->close());
+    }
+
+    fs::path dir;
+    std::unique_ptr<HeadlessPlatform> platform;
+    std::string file;
+};
+}  // namespace
+
+TEST_F(StoreTest, KeysGoIntoTheirSectionInOrder) {
+    EXPECT_TRUE(writeStoreKey(*platform, file, kPassword, "GAME", "1", "张三"));
+    EXPECT_EQ(content(), "[GAME]\r\n1=张三\r\n");
+    writeStoreKey(*platform, file, kPassword, "GAME", "2", "1");
+    writeStoreKey(*platform, file, kPassword, "GAME", "3", "-1");
+    EXPECT_EQ(content(), "[GAME]\r\n1=张三\r\n2=1\r\n3=-1\r\n");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "GAME", "3"), "-1");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "game", "1"), "张三") << "section names ignore case";
+}
+
+TEST_F(StoreTest, ReplacingAndAddingKeepTheOtherLines) {
+    writePlain("; note\r\n[A]\r\nx = 1\r\nplain line\r\ny=2\r\n[B]\r\nz=3\r\n");
+    writeStoreKey(*platform, file, kPassword, "A", "x", "9");
+    writeStoreKey(*platform, file, kPassword, "A", "new", "4");
+    writeStoreKey(*platform, file, kPassword, "C", "c", "5");
+    EXPECT_EQ(content(), "; note\r\n[A]\r\nx =9\r\nplain line\r\ny=2\r\nnew=4\r\n[B]\r\nz=3\r\n[C]\r\nc=5\r\n");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "x"), "9");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "x", "none"), "none");
+}
+
+TEST_F(StoreTest, TheLineRulesAtTheirEdges) {
+    writePlain("[A] \r\nk=1\r\n[B]\r\ne=a=b\r\nv= spaced \r\n");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "k", "d"), "d") << "a header with a trailing blank is not found";
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "e", "d"), "d") << "a value with = is never found";
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "v"), " spaced ") << "values are not trimmed";
+    EXPECT_EQ(readStoreKey(*platform, fs::path(dir / "missing.scfg").string(), kPassword, "B", "v", "d"), "")
+        << "a missing file reads as empty, not as the default";
+
+    const std::string before = content();
+    EXPECT_FALSE(writeStoreKey(*platform, file, kPassword, "B", "v", " "));
+    EXPECT_FALSE(writeStoreKey(*platform, file, kPassword, "", "v", "1"));
+    EXPECT_FALSE(writeStoreKey(*platform, file, kPassword, "B", " ", "1"));
+    EXPECT_FALSE(writeStoreKey(*platform, "  ", kPassword, "B", "v", "1"));
+    EXPECT_EQ(content(), before);
+}
+
+TEST_F(StoreTest, ANameWithoutDirectoryLivesInTheDataDirectory) {
+    EXPECT_TRUE(writeStoreKey(*platform, "plain.scfg", kPassword, "GAME", "1", "x"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "plain.scfg"));
+    EXPECT_EQ(readStoreKey(*platform, "plain.scfg", kPassword, "GAME", "1"), "x");
+}
+
+TEST_F(StoreTest, ChangingThePassword) {
+    writeStoreKey(*platform, file, kPassword, "GAME", "1", "x");
+    EXPECT_TRUE(changeStorePassword(*platform, file, kPassword, kPassword));
+    EXPECT_FALSE(fs::exists(file + ".bak"));
+
+    EXPECT_TRUE(changeStorePassword(*platform, file, kPassword, "other"));
+    EXPECT_EQ(readStoreKey(*platform, file, "other", "GAME", "1"), "x");
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "GAME", "1"), "");
+    EXPECT_FALSE(fs::exists(file + ".bak"));
+
+    EXPECT_FALSE(changeStorePassword(*platform, file, "wrong", "new"));
+    EXPECT_EQ(readStoreKey(*platform, file, "other", "GAME", "1"), "x") << "a failed change keeps the file";
+    EXPECT_FALSE(fs::exists(file + ".bak"));
+    EXPECT_FALSE(changeStorePassword(*platform, (dir / "missing").string(), "a", "b"));
+}
+
+TEST_F(StoreTest, DamagedForeignOrWronglyLockedFilesAreRefusedAndNeverOverwritten) {
+    writeStoreKey(*platform, file, kPassword, "GAME", "1", "keep");
+    const std::string sealed = *readWholeFile(file);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        StoreOpenError expected;
+    };
+    std::string flipped = sealed;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x01);
+    std::string headerFlipped = sealed;
+    headerFlipped[20] = static_cast<char>(headerFlipped[20] ^ 0x01);
+    const Case cases[] = {
+        {"truncated", sealed.substr(0, sealed.size() - 5), StoreOpenError::WrongPasswordOrDamaged},
+        {"one bit flipped in the content", flipped, StoreOpenError::WrongPasswordOrDamaged},
+        {"one bit flipped in the salt", headerFlipped, StoreOpenError::WrongPasswordOrDamaged},
+        {"a foreign file", "[GAME]\r\n1=plain text\r\n", StoreOpenError::NotAStore},
+        {"an empty file", "", StoreOpenError::NotAStore},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(atomicWriteFile(file, c.bytes));
+        StoreOpenError error{};
+        EXPECT_FALSE(StoreFile::open(file, StoreMode::Read, kPassword, &error)) << c.what;
+        EXPECT_EQ(error, c.expected) << c.what;
+        EXPECT_FALSE(writeStoreKey(*platform, file, kPassword, "GAME", "2", "x")) << c.what;
+        EXPECT_EQ(*readWholeFile(file), c.bytes) << c.what << ": the file must stay as it was";
+    }
+    ASSERT_TRUE(atomicWriteFile(file, sealed));
+    EXPECT_EQ(readStoreKey(*platform, file, "not the password", "GAME", "1", "d"), "");
+    EXPECT_FALSE(writeStoreKey(*platform, file, "not the password", "GAME", "1", "x"));
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "GAME", "1"), "keep");
+}
+
+TEST_F(StoreTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
+    std::vector<std::pair<std::string, std::string>> oldSave, newSave;
+    for (int i = 1; i <= 192; ++i) {
+        oldSave.emplace_back(std::to_string(i), "old" + std::to_string(i));
+        newSave.emplace_back(std::to_string(i), "new" + std::to_string(i));
+    }
+    ASSERT_TRUE(writeStoreKeys(*platform, file, kPassword, "GAME", oldSave));
+    // Kill a writer at many moments: a child process starts the save and is
+    // killed after a growing delay; whatever is on the disk must open.
+    int sawOld = 0, sawNew = 0;
+    for (int delayMicros = 0; delayMicros <= 40000; delayMicros += 2000) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                writeStoreKeys(*platform, file, kPassword, "GAME", newSave);
+                writeStoreKeys(*platform, file, kPassword, "GAME", oldSave);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delayMicros));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::vector<std::string> keys, values;
+        for (int i = 1; i <= 192; ++i) keys.push_back(std::to_string(i));
+        ASSERT_TRUE(readStoreKeys(*platform, file, kPassword, "GAME", keys, values)) << "after " << delayMicros << " us";
+        const std::string prefix = values[0].substr(0, 3);
+        ASSERT_TRUE(prefix == "old" || prefix == "new") << values[0];
+        for (int i = 0; i < 192; ++i) ASSERT_EQ(values[i], prefix + std::to_string(i + 1)) << "a mixed save";
+        (prefix == "old" ? sawOld : sawNew)++;
+    }
+    // Both outcomes are legal; which one a kill leaves depends on timing.
+    ::testing::Test::RecordProperty("old", sawOld);
+    ::testing::Test::RecordProperty("new", sawNew);
+}
