@@ -1,0 +1,31 @@
+# Plays a walkthrough script in the simulator and checks its "# expect:" lines.
+file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1 ENCODING UTF-8)
+if(NOT first_line MATCHES "^# seed ([0-9]+)$")
+  message(FATAL_ERROR "${SCRIPT}: the first line must be \"# seed N\"")
+endif()
+set(seed ${CMAKE_MATCH_1})
+execute_process(COMMAND ${SIM} --seed ${seed} ${SCRIPT}
+  OUTPUT_VARIABLE transcript ERROR_VARIABLE errors RESULT_VARIABLE result)
+# On failure the whole transcript is kept beside the test, in the build tree.
+get_filename_component(name "${SCRIPT}" NAME_WE)
+set(transcript_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript")
+if(NOT result EQUAL 0)
+  file(WRITE "${transcript_file}" "${transcript}")
+  message(FATAL_ERROR "vaskelith-sim failed (${result}): ${errors}\nTranscript: ${transcript_file}")
+endif()
+
+file(STRINGS "${SCRIPT}" expectations REGEX "^# expect: " ENCODING UTF-8)
+if(NOT expectations)
+  message(FATAL_ERROR "${SCRIPT} has no \"# expect:\" lines")
+endif()
+set(rest "${transcript}")
+foreach(line IN LISTS expectations)
+  string(REGEX REPLACE "^# expect: " "" wanted "${line}")
+  string(FIND "${rest}" " ${wanted}" at)
+  if(at EQUAL -1)
+    file(WRITE "${transcript_file}" "${transcript}")
+    message(FATAL_ERROR "Not in the transcript (after the lines found before it): ${wanted}\n"
+                        "Transcript: ${transcript_file}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
