@@ -329,3 +329,22 @@ TEST_F(LevelData, TheJsonDumpHasEveryRowEveryFilledCellAndEverySlot) {
     EXPECT_EQ(count("{\"x\": "), cells);
     EXPECT_EQ(count("{\"slot\": "), slots);
 }
+
+TEST_F(LevelData, TheDrawnMapShowsNorthAtTheTopAndSaysWhatIsWhere) {
+    fillChapterAreas(s, 1);
+    const std::string drawing = drawChapterAreas(s);
+    // The narrow passage: the iron key, two fire pits, the door at the east end.
+    const std::string passage = "== 11 窄道  5x1  soundSet 0  combatZone 0  music js1  floor 0/200\n"
+                                "    12345\n"
+                                "  1 i^.^>\n"
+                                "    (1,1) item tool 铁钥匙\n"
+                                "    (2,1) hazard marker 火坑\n"
+                                "    (4,1) hazard marker 火坑\n"
+                                "    (5,1) exit 小门 -> area 10 (3,6) sound door1\n"
+                                "    hazard 1 火坑 at (2,1)\n"
+                                "    hazard 2 火坑 at (4,1)\n";
+    EXPECT_NE(drawing.find(passage), std::string::npos) << drawing.substr(drawing.find("== 11"), 400);
+    // The first corridor's locked north door is the top row.
+    EXPECT_NE(drawing.find("    123\n 20 .L.\n 19 ...\n"), std::string::npos);
+    EXPECT_NE(drawing.find("enemy 1 狂人 at (3,8) patrol x 2..4 y 3..8 heading 东"), std::string::npos);
+}
