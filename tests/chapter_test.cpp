@@ -469,6 +469,16 @@ TEST(ChapterLife, EndingTheLastChapterCompletesTheGame) {
               std::vector<std::string>{"游戏结束。 | Q已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！"});
     EXPECT_FALSE(h.platform.isEnabled(Control::ActionList));
     EXPECT_TRUE(h.said("timer").empty()) << "no chapter 5 is started";
+    // The jingle, then the offer to save, then the ending; the keys stay off.
+    const std::string t = h.platform.transcriptText();
+    const auto jingle = t.find("music gameover once");
+    const auto offer = t.find("file save 保存游戏记录");
+    const auto ending = t.find("info 游戏结束。");
+    const auto locked = t.rfind("disable actionlist");
+    EXPECT_LT(jingle, offer);
+    EXPECT_LT(offer, ending);
+    EXPECT_LT(ending, locked);
+    EXPECT_EQ(t.find("enable actionlist", locked), std::string::npos);
     EXPECT_TRUE(h.s.areas[1] == h.s.blankArea);
 
     // Nothing more to tell about a completed game.
