@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "app/audio_factory.h"
+#include "app/developer_options.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/dispatcher.h"
 #include "shell/game.h"
-#include "sim/test_area.h"
 
 using namespace vaskelith;
 
@@ -20,15 +19,11 @@ int main(int argc, char** argv) {
     // window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    bool testArea = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--test-area") == 0) {
-            // A developer's way into a small built-in area, without a chapter.
-            testArea = true;
-        } else {
-            std::fprintf(stderr, "vaskelith: unknown option %s\n", argv[i]);
-            return 2;
-        }
+    std::string error;
+    const std::optional<DeveloperOptions> options = parseDeveloperOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "vaskelith: %s\n", error.c_str());
+        return 2;
     }
 
     std::unique_ptr<AudioOutput> audio = openAudioOutput();
@@ -39,6 +34,6 @@ int main(int argc, char** argv) {
     platform.attach(&dispatcher);
 
     platform.showMainWindow();
-    if (testArea) startTestArea(game);
+    applyDeveloperOptions(*options, game, dispatcher, platform.mainWindow());
     return platform.run();
 }

@@ -185,6 +185,7 @@ TEST_F(QtGameTest, InfoWindowShowsTitleAndTextAndClosesWithItsButton) {
     QTest::mouseClick(ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform.infoWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main())) << "the keyboard goes back to the main window";
 }
 
 TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
@@ -329,6 +330,15 @@ TEST_F(QtGameTest, DialogsAnswerWithWhatThePlayerChose) {
     request.save = false;
     answerNextDialog(seen, [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(platform.fileDialog(request), std::nullopt);
+}
+
+TEST_F(QtGameTest, KeyboardReturnsToTheMainWindowAfterADialog) {
+    ASSERT_TRUE(activateMain());
+    std::vector<SeenDialog> seen;
+    answerNextDialog(seen, clickButton(QStringLiteral("确定")));
+    platform.messageBox("输入有误！", "", false);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
 }
 
 TEST_F(QtGameTest, WaitKeepsTheWindowsAlive) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTimer>
 
 #include "platform/qt/icon.h"
 #include "platform/qt/key_translation.h"
@@ -29,6 +30,15 @@ void ActionList::keyPressEvent(QKeyEvent* event) {
     if (const auto code = gameKeyCode(event->key()); code && onKeyDown) onKeyDown(*code, gameModifiers(event->modifiers()));
     if (onCharacter)
         for (char32_t c : typedCharacters(*event)) onCharacter(c);
+}
+
+void ActionList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // After the focus change is complete: the list's own notice comes last
+    // and would otherwise take the screen reader back from the item.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), QModelIndex());
+    });
 }
 
 MainWindow::MainWindow() {

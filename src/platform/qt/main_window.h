@@ -29,6 +29,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Qt 6.4 tells the screen reader only about a list that gains the
+    // focus, not about its current item: the player would hear "list" but
+    // not what it holds. This tells it about the item too.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class MainWindow : public QMainWindow {

@@ -83,8 +83,10 @@ QListWidget* QtPlatform::list(Control control) const {
 }
 
 QWidget* QtPlatform::dialogParent() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return mainDestroyed_ ? nullptr : main_.get();
+    // The main window, which lives as long as the game; while the sound
+    // test has it disabled, a dialog on it would be disabled too.
+    if (main_ != nullptr && !mainDestroyed_ && main_->isVisible() && main_->isEnabled()) return main_.get();
+    return QApplication::activeWindow();
 }
 
 void QtPlatform::setCaption(Control window, const std::string& caption) {
@@ -127,7 +129,18 @@ int QtPlatform::listCurrent(Control control) const {
 }
 
 void QtPlatform::showInfoWindow(const std::string& title, const std::string& text) {
-    if (info_ == nullptr) info_ = new InfoWindow;
+    if (info_ == nullptr) {
+        info_ = new InfoWindow;
+        // As an owned window would, the info window hands the activation
+        // back to the main window when it closes; otherwise the keyboard
+        // would be left with no window at all on a desktop without a
+        // window manager.
+        QObject::connect(info_, &QDialog::finished, info_, [this] {
+            if (mainDestroyed_ || main_ == nullptr || !main_->isVisible() || soundTest_ != nullptr) return;
+            main_->raise();
+            main_->activateWindow();
+        });
+    }
     info_->fill(title, text);
     info_->show();
     info_->raise();
@@ -186,17 +199,33 @@ void QtPlatform::setTimerInterval(Timer timer, int milliseconds) {
     if (dispatcher_ != nullptr) dispatcher_->timerRestarted(timer);
 }
 
+void QtPlatform::afterModalDialog(const QPointer<QWidget>& parent) {
+    // The window the dialog belonged to gets the keyboard back even where no
+    // window manager hands the activation on.
+    if (parent == nullptr || mainDestroyed_ || !parent->isVisible() || QApplication::activeWindow() != nullptr) return;
+    parent->activateWindow();
+}
+
 bool QtPlatform::messageBox(const std::string& text, const std::string& title, bool withCancel) {
-    return runMessageBox(dialogParent(), text, title, withCancel);
+    const QPointer<QWidget> parent = dialogParent();
+    const bool ok = runMessageBox(parent, text, title, withCancel);
+    afterModalDialog(parent);
+    return ok;
 }
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial, bool /*integer*/) {
-    return runInputBox(dialogParent(), prompt, title, initial);
+    const QPointer<QWidget> parent = dialogParent();
+    std::optional<std::string> answer = runInputBox(parent, prompt, title, initial);
+    afterModalDialog(parent);
+    return answer;
 }
 
 std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
-    return runFileDialog(dialogParent(), request);
+    const QPointer<QWidget> parent = dialogParent();
+    std::optional<std::string> answer = runFileDialog(parent, request);
+    afterModalDialog(parent);
+    return answer;
 }
 
 void QtPlatform::openInViewer(const fs::path& file) {

@@ -74,6 +74,7 @@ private:
     QListWidget* list(Control control) const;
     // The window a modal dialog belongs to: the one the player is in.
     QWidget* dialogParent() const;
+    void afterModalDialog(const QPointer<QWidget>& parent);
 
     AudioOutput& audio_;
     Dispatcher* dispatcher_ = nullptr;

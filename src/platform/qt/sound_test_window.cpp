@@ -1,6 +1,7 @@
 #include "platform/qt/sound_test_window.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <utility>
 
 #include "platform/qt/icon.h"
@@ -19,6 +20,15 @@ void SoundTestList::keyPressEvent(QKeyEvent* event) {
     // list moves it afterwards.
     if (const auto code = gameKeyCode(event->key()); code && onKeyDown) onKeyDown(*code, gameModifiers(event->modifiers()));
     QListWidget::keyPressEvent(event);
+}
+
+void SoundTestList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // After the focus change is complete: the list's own notice comes last
+    // and would otherwise take the screen reader back from the item.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), QModelIndex());
+    });
 }
 
 SoundTestWindow::SoundTestWindow() {

@@ -16,6 +16,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // As the action list does: the instruction line is heard on opening.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class SoundTestWindow : public QDialog {
