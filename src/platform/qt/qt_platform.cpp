@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 QtPlatform::QtPlatform(AudioOutput& audio) : audio_(audio), random_(std::random_device{}()) {}
 
 QtPlatform::~QtPlatform() {
-    // Deleted, not closed: closing would report to a dispatcher that may be
-    // gone already.
+    // The game and its dispatcher may be gone already: windows that report
+    // their own destruction (deactivation, focus) must not reach them.
+    dispatcher_ = nullptr;
     delete soundTest_.data();
     delete info_.data();
 }
