@@ -1,0 +1,55 @@
+#include "app/developer_options.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+#include "shell/dispatcher.h"
+#include "shell/game.h"
+#include "shell/messages.h"
+#include "sim/test_area.h"
+
+namespace vaskelith {
+
+std::optional<DeveloperOptions> parseDeveloperOptions(int argc, char** argv, std::string& error) {
+    DeveloperOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--test-area") {
+            options.testArea = true;
+        } else if (arg == "--test-message" && i + 1 < argc) {
+            options.testMessage = argv[++i];
+        } else if (arg == "--test-info" && i + 2 < argc) {
+            options.testInfoTitle = argv[++i];
+            options.testInfoText = argv[++i];
+        } else {
+            error = "unknown option " + arg +
+                    " (developer options: --test-area, --test-message TEXT, --test-info TITLE TEXT)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void applyDeveloperOptions(const DeveloperOptions& options, Game& game, Dispatcher& dispatcher, QWidget* mainWindow) {
+    if (options.testArea) startTestArea(game);
+    // The keys act only between the game's own handlers, as any event does.
+    if (options.testMessage) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_F12), mainWindow);
+        QObject::connect(key, &QShortcut::activated, mainWindow, [&game, &dispatcher, text = *options.testMessage] {
+            if (!dispatcher.handlerRunning()) showMessage(game, text);
+        });
+    }
+    if (options.testInfoTitle) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_F11), mainWindow);
+        QObject::connect(key, &QShortcut::activated, mainWindow,
+                         [&game, &dispatcher, title = *options.testInfoTitle, text = options.testInfoText] {
+                             if (dispatcher.handlerRunning()) return;
+                             game.s.infoTitle = title;
+                             game.s.infoText = text;
+                             showInfoWindow(game);
+                         });
+    }
+}
+
+}  // namespace vaskelith

@@ -1,0 +1,65 @@
+#include "platform/qt/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/key_translation.h"
+
+namespace vaskelith::qt {
+
+namespace {
+// The game speaks Chinese only, so the dialogs' own buttons do too.
+const QString kOk = QStringLiteral("确定");
+const QString kCancel = QStringLiteral("取消");
+
+QString titleOrApplicationName(const std::string& title) {
+    return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
+}
+}  // namespace
+
+bool runMessageBox(QWidget* parent, const std::string& text, const std::string& title, bool withCancel) {
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("消息框"));
+    box.setWindowTitle(titleOrApplicationName(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    QPushButton* ok = box.addButton(kOk, QMessageBox::AcceptRole);
+    QPushButton* cancel = withCancel ? box.addButton(kCancel, QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel != nullptr ? cancel : ok);
+    box.exec();
+    return !withCancel || box.clickedButton() == ok;
+}
+
+std::optional<std::string> runInputBox(QWidget* parent, const std::string& prompt, const std::string& title,
+                                       const std::string& initial) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("输入框"));
+    dialog.setWindowTitle(titleOrApplicationName(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(initial));
+    dialog.setOkButtonText(kOk);
+    dialog.setCancelButtonText(kCancel);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, titleOrApplicationName(request.title), QString::fromStdString(request.initialDirectory),
+                       qtFileFilter(request.filter));
+    dialog.setObjectName(QStringLiteral("存取通用对话框"));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.first().toStdString();
+}
+
+}  // namespace vaskelith::qt

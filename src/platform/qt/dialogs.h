@@ -1,0 +1,20 @@
+#pragma once
+// The modal dialogs the game asks for. Each one runs its own event loop;
+// the dispatcher keeps the game's handlers from running inside it.
+
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace vaskelith::qt {
+
+// An empty title shows the application's name instead.
+bool runMessageBox(QWidget* parent, const std::string& text, const std::string& title, bool withCancel);
+// Integer entry still takes any text: the game checks what was typed.
+std::optional<std::string> runInputBox(QWidget* parent, const std::string& prompt, const std::string& title,
+                                       const std::string& initial);
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request);
+
+}  // namespace vaskelith::qt

@@ -1,0 +1,44 @@
+#include "platform/qt/info_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/qt/icon.h"
+
+namespace vaskelith::qt {
+
+InfoWindow::InfoWindow() {
+    setObjectName(QStringLiteral("信息窗口"));
+    setWindowIcon(vaskelithIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(50, 50);
+    resize(400, 300);
+
+    edit_ = new QPlainTextEdit(this);
+    edit_->setObjectName(QStringLiteral("信息编辑框"));
+    edit_->setAccessibleName(QStringLiteral("信息编辑框"));
+    edit_->setGeometry(50, 30, 300, 150);
+    edit_->setReadOnly(true);
+    // Read-only must not mean unreadable: the caret still walks the text,
+    // which is how a screen reader reads it line by line.
+    edit_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    edit_->setTabChangesFocus(true);
+
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName(QStringLiteral("确定按钮"));
+    okButton_->setGeometry(150, 200, 80, 25);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void InfoWindow::fill(const std::string& title, const std::string& text) {
+    setWindowTitle(QString::fromStdString(title));
+    // The game's texts break lines the Windows way.
+    QString plain = QString::fromStdString(text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    edit_->setPlainText(plain);
+    edit_->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace vaskelith::qt

@@ -1,0 +1,133 @@
+#include "platform/qt/main_window.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QString>
+#include <QTimer>
+
+#include "platform/qt/icon.h"
+#include "platform/qt/key_translation.h"
+#include "shell/menu_table.h"
+
+namespace vaskelith::qt {
+
+ActionList::ActionList(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("行动列表框"));
+    setAccessibleName(QStringLiteral("行动列表框"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ActionList::keyPressEvent(QKeyEvent* event) {
+    // Tab still leaves the list, as in any window.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (const auto code = gameKeyCode(event->key()); code && onKeyDown) onKeyDown(*code, gameModifiers(event->modifiers()));
+    if (onCharacter)
+        for (char32_t c : typedCharacters(*event)) onCharacter(c);
+}
+
+void ActionList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // After the focus change is complete: the list's own notice comes last
+    // and would otherwise take the screen reader back from the item.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), QModelIndex());
+    });
+}
+
+MainWindow::MainWindow() {
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowIcon(vaskelithIcon());
+    move(50, 50);
+    resize(800, 300);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    actionList_ = new ActionList(central);
+    actionList_->setGeometry(50, 74, 700, 100);
+    actionList_->addItem(QStringLiteral("游戏开始"));
+    // An item that can be focused is always the current one, so that a
+    // screen reader never lands on a list without a selection.
+    actionList_->setCurrentRow(0);
+    actionList_->setEnabled(false);
+
+    playerClock_ = new QTimer(this);
+    playerClock_->setObjectName(QStringLiteral("玩家时钟"));
+    enemyClock_ = new QTimer(this);
+    enemyClock_->setObjectName(QStringLiteral("敌人时钟"));
+    for (QTimer* clock : {playerClock_, enemyClock_}) {
+        clock->setTimerType(Qt::PreciseTimer);
+        const Timer which = clock == playerClock_ ? Timer::Player : Timer::Enemy;
+        connect(clock, &QTimer::timeout, this, [this, which] {
+            if (onTimer) onTimer(which);
+        });
+    }
+
+    buildMenus();
+}
+
+void MainWindow::buildMenus() {
+    std::map<QString, QMenu*> menus;
+    for (const MenuEntry& entry : menuEntries()) {
+        const QString menuCaption = QString::fromUtf8(entry.menu);
+        QMenu*& menu = menus[menuCaption];
+        if (menu == nullptr) menu = menuBar()->addMenu(menuCaption);
+        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        if (entry.shortcutLetter != 0)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (entry.shortcutLetter - 'A'))));
+        if (entry.checkable) {
+            action->setCheckable(true);
+            action->setChecked(true);
+            checked_[entry.item] = true;
+        }
+        actions_[entry.item] = action;
+        const MenuItem item = entry.item;
+        connect(action, &QAction::triggered, this, [this, action, item] {
+            if (action->isCheckable()) {
+                const QSignalBlocker blocker(action);
+                action->setChecked(checked(item));
+            }
+            if (onMenu) onMenu(item);
+        });
+    }
+}
+
+bool MainWindow::checked(MenuItem item) const {
+    const auto found = checked_.find(item);
+    return found != checked_.end() && found->second;
+}
+
+void MainWindow::setChecked(MenuItem item, bool checked) {
+    checked_[item] = checked;
+    actions_.at(item)->setChecked(checked);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (destroyed_) {
+        event->accept();
+        return;
+    }
+    // Asking destroys the window when the player agrees; either way this
+    // close itself is not the one that ends the program.
+    if (onCloseRequested && onCloseRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Only a real loss of activation empties the message line: an event
+    // that arrives late, when the window is active again, must not leave
+    // the focused list empty.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !destroyed_ && onDeactivated)
+        onDeactivated();
+}
+
+}  // namespace vaskelith::qt

@@ -1,0 +1,76 @@
+#pragma once
+// The main window: the action list 行动列表框, the menu bar and the two
+// clocks. It only reports what happens; the callbacks lead to the game's
+// dispatcher.
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "platform/platform.h"
+
+class QAction;
+
+namespace vaskelith::qt {
+
+// The action list hands every key to the game and moves nothing itself: the
+// game owns the one item it shows, and the list's own arrow keys and
+// type-ahead would otherwise change what the screen reader speaks.
+class ActionList : public QListWidget {
+public:
+    explicit ActionList(QWidget* parent);
+
+    std::function<void(int keyCode, int modifiers)> onKeyDown;
+    std::function<void(char32_t character)> onCharacter;
+
+    void keyboardSearch(const QString&) override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Qt 6.4 tells the screen reader only about a list that gains the
+    // focus, not about its current item: the player would hear "list" but
+    // not what it holds. This tells it about the item too.
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    MainWindow();
+
+    ActionList* actionList() const { return actionList_; }
+    QAction* action(MenuItem item) const { return actions_.at(item); }
+    QTimer* timer(Timer which) const { return which == Timer::Player ? playerClock_ : enemyClock_; }
+
+    // The check marks are the game's settings: only the game changes them,
+    // so a click on a checkable item reports the choice and leaves the mark
+    // as it was until the game sets it.
+    bool checked(MenuItem item) const;
+    void setChecked(MenuItem item, bool checked);
+
+    // After this the window closes without asking.
+    void markDestroyed() { destroyed_ = true; }
+    bool destroyed() const { return destroyed_; }
+
+    std::function<bool()> onCloseRequested;  // true: the window may close
+    std::function<void()> onDeactivated;
+    std::function<void(MenuItem)> onMenu;
+    std::function<void(Timer)> onTimer;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+
+    ActionList* actionList_;
+    QTimer* playerClock_;
+    QTimer* enemyClock_;
+    std::map<MenuItem, QAction*> actions_;
+    std::map<MenuItem, bool> checked_;
+    bool destroyed_ = false;
+};
+
+}  // namespace vaskelith::qt

@@ -1,0 +1,34 @@
+#pragma once
+// The sound test window 试听 with its list 试听列表框. Unlike the action
+// list, this list moves its selection with the arrow keys itself; every key
+// is also reported to the game, which plays the selected cue on Space.
+
+#include <QDialog>
+#include <QListWidget>
+#include <functional>
+
+namespace vaskelith::qt {
+
+class SoundTestList : public QListWidget {
+public:
+    explicit SoundTestList(QWidget* parent);
+    std::function<void(int keyCode, int modifiers)> onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // As the action list does: the instruction line is heard on opening.
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class SoundTestWindow : public QDialog {
+public:
+    SoundTestWindow();
+    SoundTestList* list() const { return list_; }
+    // Called once, when the window is closed (close box, Alt+F4, Escape).
+    std::function<void()> onClosed;
+
+private:
+    SoundTestList* list_;
+};
+
+}  // namespace vaskelith::qt

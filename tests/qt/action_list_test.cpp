@@ -1,0 +1,231 @@
+// The action list as the player meets it: every key goes to the game with
+// the key code and modifier state the rules expect, and the list itself
+// moves nothing.
+#include <QKeyEvent>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/messages.h"
+#include "sim/test_area.h"
+#include "tests/qt/qt_fixture.h"
+#include "world/state_json.h"
+
+namespace vaskelith::qt::testing {
+namespace {
+
+struct Outcome {
+    std::vector<std::pair<int, int>> keys;  // what reached the dispatcher
+    std::u32string characters;
+    std::string state;
+    std::vector<std::string> sounds;
+    std::vector<std::string> messageLine;
+};
+
+// The same press on the headless platform, which defines what a key with
+// this code and modifier state does to the game.
+Outcome headlessOutcome(int code, int modifiers, std::u32string characters) {
+    HeadlessPlatform platform;
+    Game game(platform);
+    Dispatcher dispatcher(game);
+    platform.attach(&dispatcher);
+    platform.createMainWindow();
+    startTestArea(game);
+    showMessage(game, "起点");
+    game.s.moveKind = 9;
+    platform.clearTranscript();
+    Outcome out;
+    if (code >= 0) platform.pressKey(code, modifiers);
+    for (char32_t c : characters) platform.typeCharacter(c);
+    out.state = stateToJson(game.s);
+    for (const std::string& line : platform.transcript()) {
+        const auto space = line.find(' ');
+        if (line.compare(space + 1, 6, "sound ") == 0) out.sounds.push_back(line.substr(space + 7));
+    }
+    out.messageLine = platform.listItems(Control::ActionList);
+    return out;
+}
+
+// A game on the Qt windows, in the built-in test area, with the keys that
+// the action list reports recorded on their way to the dispatcher.
+struct QtSide {
+    QtSide() : platform(audio), game(platform), dispatcher(game) {
+        platform.attach(&dispatcher);
+        platform.showMainWindow();
+        startTestArea(game);
+        showMessage(game, "起点");
+        game.s.moveKind = 9;
+        ActionList& list = *platform.mainWindow()->actionList();
+        list.onKeyDown = [this, forward = list.onKeyDown](int code, int modifiers) {
+            keys.emplace_back(code, modifiers);
+            forward(code, modifiers);
+        };
+        list.onCharacter = [this, forward = list.onCharacter](char32_t c) {
+            characters += c;
+            forward(c);
+        };
+    }
+    ActionList& list() { return *platform.mainWindow()->actionList(); }
+    Outcome outcome() {
+        Outcome out{keys, characters, stateToJson(game.s), audio.effectNames(), {}};
+        for (int i = 0; i < list().count(); ++i) out.messageLine.push_back(list().item(i)->text().toStdString());
+        return out;
+    }
+
+    RecordingAudio audio;
+    QtPlatform platform;
+    Game game;
+    Dispatcher dispatcher;
+    std::vector<std::pair<int, int>> keys;
+    std::u32string characters;
+};
+
+void expectSameGame(const Outcome& qt, const Outcome& reference, const std::string& what) {
+    EXPECT_EQ(qt.state, reference.state) << what;
+    EXPECT_EQ(qt.sounds, reference.sounds) << what;
+    EXPECT_EQ(qt.messageLine, reference.messageLine) << what;
+}
+
+TEST(ActionListKeys, ReachTheGameWithTheirCodeAndModifierState) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        int code;
+        int modifiers;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const Case cases[] = {
+        {Qt::Key_Up, none, 38, 0},
+        {Qt::Key_Up, ctrl, 38, 1},
+        {Qt::Key_Up, shift, 38, 2},
+        {Qt::Key_Up, ctrl | shift, 38, 3},
+        {Qt::Key_Up, Qt::AltModifier, 38, 3},
+        {Qt::Key_Down, none, 40, 0},
+        {Qt::Key_Left, ctrl, 37, 1},
+        {Qt::Key_Right, shift, 39, 2},
+        {Qt::Key_Space, none, 32, 0},
+        {Qt::Key_Space, ctrl, 32, 1},
+        {Qt::Key_Space, shift, 32, 2},
+        {Qt::Key_Return, none, 13, 0},
+        {Qt::Key_Return, ctrl, 13, 1},
+        {Qt::Key_Enter, keypad, 13, 0},
+        {Qt::Key_Enter, keypad | shift, 13, 2},
+        {Qt::Key_Delete, none, 46, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "code " + std::to_string(c.code) + " modifiers " + std::to_string(c.modifiers);
+        QtSide qt;
+        QTest::keyClick(&qt.list(), c.key, c.held);
+        const Outcome got = qt.outcome();
+        const std::vector<std::pair<int, int>> expected{{c.code, c.modifiers}};
+        EXPECT_EQ(got.keys, expected) << what;
+        // Space types a blank as well, as the list reports every character.
+        const std::u32string typed = c.key == Qt::Key_Space ? U" " : U"";
+        EXPECT_EQ(got.characters, typed) << what;
+        expectSameGame(got, headlessOutcome(c.code, c.modifiers, typed), what);
+        EXPECT_EQ(qt.game.s.moveKind, 0) << what << ": the key must have reached the game";
+    }
+}
+
+TEST(ActionListKeys, SpaceFindsTheGameWithoutAWeaponOnlyWithoutModifiers) {
+    // The test area gives the player no weapon: plain Space answers "empty",
+    // Ctrl+Space and Shift+Space are no command at all.
+    for (const auto& [held, sounds] : {std::pair{Qt::KeyboardModifiers(Qt::NoModifier), std::vector<std::string>{"empty"}},
+                                       std::pair{Qt::KeyboardModifiers(Qt::ControlModifier), std::vector<std::string>{}},
+                                       std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<std::string>{}}}) {
+        QtSide qt;
+        QTest::keyClick(&qt.list(), Qt::Key_Space, held);
+        EXPECT_EQ(qt.audio.effectNames(), sounds) << "modifiers " << held.toInt();
+    }
+}
+
+TEST(ActionListKeys, TypedCharactersReachTheGameAsTyped) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        QString text;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), U"z"},
+        {Qt::Key_Z, Qt::ShiftModifier, QStringLiteral("Z"), U"Z"},
+        {Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), U"c"},
+        {Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)), U""},
+        {Qt::Key_unknown, Qt::NoModifier, QStringLiteral("中"), U"中"},
+    };
+    for (const Case& c : cases) {
+        QtSide qt;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.held, c.text);
+        QApplication::sendEvent(&qt.list(), &press);
+        const Outcome got = qt.outcome();
+        EXPECT_EQ(got.characters, c.expected) << c.text.toStdString();
+        expectSameGame(got, headlessOutcome(got.keys.empty() ? -1 : got.keys[0].first,
+                                            got.keys.empty() ? 0 : got.keys[0].second, c.expected),
+                       c.text.toStdString());
+    }
+    // "c" without a supply in hand is answered by the game itself.
+    QtSide qt;
+    QTest::keyClick(&qt.list(), 'c');
+    EXPECT_EQ(qt.audio.effectNames(), std::vector<std::string>{"empty"});
+}
+
+TEST_F(QtGameTest, ActionListMovesNoSelectionOfItsOwn) {
+    // Only what the list does by itself is looked at here: the game is not
+    // listening.
+    platform.attach(nullptr);
+    platform.setEnabled(Control::ActionList, true);
+    platform.listClear(Control::ActionList);
+    for (const char* item : {"北", "南", "西", "xyz"}) platform.listAdd(Control::ActionList, item);
+    platform.listSetCurrent(Control::ActionList, 1);
+    ASSERT_TRUE(activateMain());
+    platform.setFocus(Control::ActionList);
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},  {Qt::Key_Down, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier},
+        {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier},
+        {Qt::Key_X, Qt::NoModifier},       // type-ahead would jump to "xyz"
+    };
+    for (const auto& [key, held] : presses) {
+        QTest::keyClick(&actionList(), key, held);
+        EXPECT_EQ(actionList().currentRow(), 1) << "key " << key << " modifiers " << held.toInt();
+        ASSERT_EQ(actionList().selectedItems().size(), 1);
+        EXPECT_EQ(actionList().selectedItems().front()->text(), QStringLiteral("南"));
+    }
+    EXPECT_EQ(actionList().count(), 4);
+}
+
+TEST_F(QtGameTest, MessageReplacesTheItemAndBecomesCurrentAndSelected) {
+    startTestArea(game);
+    ASSERT_TRUE(activateMain());
+    ASSERT_TRUE(actionList().hasFocus());
+
+    showMessage(game, "测试员得到了手枪");
+    showMessage(game, "北：1步远有哨兵;");
+    ASSERT_EQ(items(actionList()), std::vector<QString>{QStringLiteral("北：1步远有哨兵;")});
+    EXPECT_EQ(actionList().currentRow(), 0);
+    EXPECT_TRUE(actionList().item(0)->isSelected());
+    EXPECT_EQ(platform.listCurrent(Control::ActionList), 0);
+}
+
+TEST_F(QtGameTest, CtrlLetterShortcutsStillWorkFromTheFocusedList) {
+    startTestArea(game);
+    ASSERT_TRUE(activateMain());
+    ASSERT_TRUE(actionList().hasFocus());
+    std::vector<std::pair<int, int>> forwarded;
+    actionList().onKeyDown = [&](int code, int modifiers) { forwarded.emplace_back(code, modifiers); };
+
+    std::vector<SeenDialog> seen;
+    answerNextDialog(seen, clickButton(QStringLiteral("取消")));
+    QTest::keyClick(&actionList(), Qt::Key_X, Qt::ControlModifier);
+
+    ASSERT_EQ(seen.size(), 1u) << "Ctrl+X must open the exit query";
+    EXPECT_EQ(seen[0].text, QStringLiteral("确定要退出游戏？"));
+    EXPECT_TRUE(forwarded.empty()) << "a shortcut is the menu's, not a game key";
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(platform.mainWindowDestroyed());
+}
+
+}  // namespace
+}  // namespace vaskelith::qt::testing

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform reports every window call it cannot carry out
+// (raise, size hints); that is expected here and would drown the failures.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    defaultHandler(type, context, message);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display is needed: the windows are real, only never shown on a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
