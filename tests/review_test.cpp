@@ -71,3 +71,30 @@ TEST(BeforeAnyGame, NothingIsDroppedWhereThereIsNoFloor) {
     EXPECT_EQ(h.s.currentWeapon.name, "手枪");
     EXPECT_EQ(h.s.load, 10);
 }
+
+// After the last chapter the enemy clock keeps ticking over an empty area.
+// A poison carried out of the last fight must not turn the finished game
+// into a lost one.
+TEST(AfterTheLastChapter, PoisonNoLongerDrains) {
+    Harness h;
+    h.startInArea(5, 5, 2, 2);
+    h.s.poison = 5;
+    h.s.hitPoints = 12;
+    // The state the end of the last chapter leaves.
+    h.s.currentArea = h.s.blankArea;
+    h.s.enemyTicks = 0;
+    h.s.gameCompleted = 1;
+    h.s.currentChapter = 5;
+    h.platform.setEnabled(Control::ActionList, false);
+    h.platform.setTimerInterval(Timer::Enemy, 500);
+    h.clear();
+
+    h.advance(20000);
+
+    EXPECT_EQ(h.s.enemyTicks, 40);
+    EXPECT_EQ(h.s.hitPoints, 12);
+    EXPECT_EQ(h.s.gameCompleted, 1);
+    EXPECT_EQ(h.s.currentChapter, 5);
+    EXPECT_EQ(h.sounds(), Lines{});
+    EXPECT_FALSE(h.platform.infoWindowOpen());
+}
