@@ -30,6 +30,9 @@ void gainExperience(Game& g, int amount) {
 
 void poisonTick(Game& g) {
     GameState& s = g.s;
+    // A finished game keeps its clock running but is over: the poison
+    // carried out of the last fight cannot lose it any more.
+    if (s.gameCompleted != 0) return;
     if (s.poison < 1 || s.enemyTicks % 5 != 0) return;
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - s.poison);
     if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸中毒身亡！");

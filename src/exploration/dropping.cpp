@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "movement/walking.h"
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
@@ -42,22 +43,24 @@ bool droppable(const GameState& s) {
 void dropItem(Game& g) {
     GameState& s = g.s;
     if (s.playerBusy != 0) return;
-    MapCell& cell = s.playerCell();
+    const MapCell& here = cellUnderPlayer(s);
 
-    if (cell.toolType > 0 || cell.weaponType > 0 || cell.supplyType > 0 || cell.armorType > 0) {
+    if (here.toolType > 0 || here.weaponType > 0 || here.supplyType > 0 || here.armorType > 0) {
         showActionMessage(g, "地上有东西，不能在这里丢弃物品。");
         playSound(g, "ban");
         return;
     }
-    if (cell.lockNumber > 0 || cell.passwordNumber > 0) {
+    if (here.lockNumber > 0 || here.passwordNumber > 0) {
         showActionMessage(g, "这里不准丢弃物品！");
         playSound(g, "ban");
         return;
     }
-    if (!droppable(s)) {
+    // Off the map there is no floor to put anything on.
+    if (!droppable(s) || !standsOnMap(s)) {
         playSound(g, "cant");
         return;
     }
+    MapCell& cell = s.playerCell();
 
     std::string base;
     switch (s.selectedCategory) {

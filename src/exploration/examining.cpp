@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exploration/change_log.h"
+#include "movement/walking.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "shell/text.h"
@@ -138,7 +139,8 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
 
 void examineCell(Game& g) {
     GameState& s = g.s;
-    MapCell& cell = s.playerCell();
+    // Items are taken through takeItem; here the cell is only read.
+    const MapCell& cell = cellUnderPlayer(s);
 
     const bool open = cell.lockNumber == 0 && (cell.requiredSwitch == 0 || switchOn(s.currentArea, cell.requiredSwitch));
     bool attempted = false;
@@ -201,7 +203,7 @@ void listArea(Game& g) {
 void describeCell(Game& g) {
     const GameState& s = g.s;
     const AreaRecord& area = s.currentArea;
-    const MapCell& cell = area.cell(s.playerX, s.playerY);
+    const MapCell& cell = cellUnderPlayer(s);
     playSound(g, "check");
 
     const std::string position = area.name + "：X" + decimal(s.playerX) + "；Y" + decimal(s.playerY) + "；";

@@ -4,6 +4,7 @@
 
 #include "exploration/change_log.h"
 #include "exploration/examining.h"
+#include "movement/walking.h"
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
@@ -39,7 +40,7 @@ bool replayable(const ChangeRecord& record) {
 
 void useCell(Game& g) {
     GameState& s = g.s;
-    MapCell& cell = s.playerCell();
+    const MapCell& cell = cellUnderPlayer(s);
 
     Outcome outcome = Outcome::Shut;
     if (cell.kind == kPassage && cell.lockNumber == 0) {
@@ -88,13 +89,13 @@ void useCell(Game& g) {
 void useTool(Game& g) {
     GameState& s = g.s;
     const std::string previousMusic = s.currentArea.music;
-    MapCell& cell = s.playerCell();
-
     const int key = s.currentTool.keyNumber;
-    if (key == 0 || key != cell.lockNumber) {
+    if (key == 0 || key != cellUnderPlayer(s).lockNumber) {
         playSound(g, "cant");
         return;
     }
+    // A lock that fits is a lock on the map.
+    MapCell& cell = s.playerCell();
     startBusy(g, 1000);
     appendChange(s, kLockOpened);
     const std::string unlockSound = s.currentTool.sound + cell.exitSound;

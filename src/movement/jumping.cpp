@@ -18,7 +18,7 @@ constexpr int kWaterFloor = 5;
 void jumpCommand(Game& g, int dx, int dy) {
     GameState& s = g.s;
     if (s.playerBusy == 1) return;
-    if (s.playerCell().floorSound == kWaterFloor) {
+    if (cellUnderPlayer(s).floorSound == kWaterFloor) {
         playSound(g, "ban");
         // The player asked for the jump, so the refusal is always spoken.
         showMessage(g, "这里没法跳跃");
@@ -30,7 +30,7 @@ void jumpCommand(Game& g, int dx, int dy) {
 void jumpTo(Game& g, int overX, int overY, int landX, int landY) {
     GameState& s = g.s;
     s.moveKind = 2;
-    startBusy(g, static_cast<int>(3.0 * s.playerCell().stepTime));
+    startBusy(g, static_cast<int>(3.0 * cellUnderPlayer(s).stepTime));
     AreaRecord& a = s.currentArea;
     if (!a.inside(landX, landY) || !a.inside(overX, overY)) {
         playSound(g, "hitwall" + decimal(a.soundSet));

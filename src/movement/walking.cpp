@@ -13,7 +13,7 @@ void walkTo(Game& g, int targetX, int targetY) {
     GameState& s = g.s;
     s.moveKind = 1;
     // Bumping into a wall costs the same time as a step: the cell left sets it.
-    startBusy(g, s.playerCell().stepTime);
+    startBusy(g, cellUnderPlayer(s).stepTime);
     AreaRecord& a = s.currentArea;
     if (!a.inside(targetX, targetY)) {
         playSound(g, "hitwall" + decimal(a.soundSet));
@@ -30,6 +30,12 @@ void walkTo(Game& g, int targetX, int targetY) {
     // A death here resets the area; the remaining checks then find nothing.
     for (int i = 1; i <= kTrapSlots; ++i) checkHazard(g, i);
     soundAlarms(g);
+}
+
+bool standsOnMap(const GameState& s) { return AreaMap::inRange(s.playerX) && AreaMap::inRange(s.playerY); }
+
+const MapCell& cellUnderPlayer(const GameState& s) {
+    return standsOnMap(s) ? s.currentArea.cell(s.playerX, s.playerY) : s.blankArea.map[1][1];
 }
 
 void announceCell(Game& g) {

@@ -1,0 +1,100 @@
+// Play in states the rules reach only around a game: before the first game
+// has placed the player, and after a game was completed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "movement/key_codes.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+
+namespace {
+using Lines = std::vector<std::string>;
+}  // namespace
+
+// A cancelled save enables the action list even before any game has run.
+// The player then stands nowhere (0, 0) in an empty 0 x 0 area, and every
+// key must answer as it does on the empty area a lost game leaves.
+TEST(BeforeAnyGame, KeysEnabledByACancelledSaveActAsOnAnEmptyCell) {
+    struct Case {
+        const char* what;
+        int key, modifiers;  // key 0: the character instead
+        char32_t character;
+        Lines sounds;
+        std::string message;  // "" when nothing is shown
+        bool busy;
+    };
+    const Case cases[] = {
+        {"walk", kKeyUp, kNoModifier, 0, {"hitwall0"}, "", true},
+        {"jump", kKeyUp, kShift, 0, {"hitwall0"}, "", true},
+        {"examine", kKeyEnter, kNoModifier, 0, {"cant"}, "", false},
+        {"use the cell", kKeyEnter, kShift, 0, {"cant"}, "", false},
+        {"drop", kKeyDelete, kNoModifier, 0, {"cant"}, "", false},
+        {"describe", 0, 0, U'z', {"check"}, "：X0；Y0；", false},
+        {"look", kKeyUp, kCtrl, 0, {}, "北：", false},
+        {"attack", kKeySpace, kNoModifier, 0, {"empty"}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.menu(MenuItem::SaveGame);  // no file chosen: cancelled
+        ASSERT_TRUE(h.platform.isEnabled(Control::ActionList));
+        ASSERT_EQ(h.s.playerX, 0);
+        h.clear();
+        if (c.key != 0)
+            h.key(c.key, c.modifiers);
+        else
+            h.character(c.character);
+        EXPECT_EQ(h.sounds(), c.sounds);
+        EXPECT_EQ(h.messages(), c.message.empty() ? Lines{} : Lines{c.message});
+        EXPECT_EQ(h.s.playerBusy, c.busy ? 1 : 0);
+        EXPECT_EQ(h.s.playerX, 0);
+        EXPECT_EQ(h.s.playerY, 0);
+    }
+}
+
+TEST(BeforeAnyGame, NothingIsDroppedWhereThereIsNoFloor) {
+    Harness h;
+    h.startInArea(5, 5, 1, 1);
+    h.s.playerX = 0;
+    h.s.playerY = 0;
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.currentWeapon = h.s.weaponSlots[1];
+    h.s.weaponSlot = 1;
+    h.s.selectedCategory = 1;
+    h.s.load = 10;
+    h.key(kKeyDelete);
+    EXPECT_EQ(h.sounds(), Lines{"cant"});
+    EXPECT_EQ(h.s.currentWeapon.name, "手枪");
+    EXPECT_EQ(h.s.load, 10);
+}
+
+// After the last chapter the enemy clock keeps ticking over an empty area.
+// A poison carried out of the last fight must not turn the finished game
+// into a lost one.
+TEST(AfterTheLastChapter, PoisonNoLongerDrains) {
+    Harness h;
+    h.startInArea(5, 5, 2, 2);
+    h.s.poison = 5;
+    h.s.hitPoints = 12;
+    // The state the end of the last chapter leaves.
+    h.s.currentArea = h.s.blankArea;
+    h.s.enemyTicks = 0;
+    h.s.gameCompleted = 1;
+    h.s.currentChapter = 5;
+    h.platform.setEnabled(Control::ActionList, false);
+    h.platform.setTimerInterval(Timer::Enemy, 500);
+    h.clear();
+
+    h.advance(20000);
+
+    EXPECT_EQ(h.s.enemyTicks, 40);
+    EXPECT_EQ(h.s.hitPoints, 12);
+    EXPECT_EQ(h.s.gameCompleted, 1);
+    EXPECT_EQ(h.s.currentChapter, 5);
+    EXPECT_EQ(h.sounds(), Lines{});
+    EXPECT_FALSE(h.platform.infoWindowOpen());
+}
