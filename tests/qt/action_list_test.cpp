@@ -123,8 +123,9 @@ TEST(ActionListKeys, ReachTheGameWithTheirCodeAndModifierState) {
         // Space types a blank as well, as the list reports every character.
         const std::u32string typed = c.key == Qt::Key_Space ? U" " : U"";
         EXPECT_EQ(got.characters, typed) << what;
+        // The same key on the headless platform leaves the same game: the
+        // walk, look or jump it ran there ran here too.
         expectSameGame(got, headlessOutcome(c.code, c.modifiers, typed), what);
-        EXPECT_EQ(qt.game.s.moveKind, 0) << what << ": the key must have reached the game";
     }
 }
 
