@@ -185,3 +185,14 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
     h.menu(MenuItem::SoundTest);  // a second opening shows the same list
     EXPECT_EQ(h.platform.listItems(Control::SoundTestList), items);
 }
+
+TEST(Headless, ADialogLoopWithNoAnswersEndsTheRunInsteadOfHanging) {
+    // The difficulty box asks until it gets 1, 2 or 3; a script that queued
+    // nothing must stop with a reason, not spin for ever.
+    EXPECT_EXIT(
+        {
+            Harness h;
+            h.menu(MenuItem::NewGame);
+        },
+        ::testing::ExitedWithCode(3), "script stalled: a dialog keeps asking");
+}

@@ -110,7 +110,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A script that leaves a dialog loop unanswered still shows what happened.
+    HeadlessPlatform* running = nullptr;
+    options.onStall = [&running](const std::string&) {
+        if (running != nullptr) std::fputs(running->transcriptText().c_str(), stdout);
+        std::fflush(stdout);
+    };
     HeadlessPlatform platform(options);
+    running = &platform;
     Game game(platform);
     Dispatcher dispatcher(game);
     platform.attach(&dispatcher);

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/local_files.h"
@@ -99,6 +101,7 @@ void HeadlessPlatform::createMainWindow() {
 }
 
 void HeadlessPlatform::pressKey(int keyCode, int modifiers) {
+    inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
     const char* prefix = modifiers == 1 ? "Ctrl+" : modifiers == 2 ? "Shift+" : modifiers == 0 ? "" : "Other+";
     record("key", std::string(prefix) + keyName(keyCode));
@@ -115,6 +118,7 @@ void HeadlessPlatform::pressKey(int keyCode, int modifiers) {
 }
 
 void HeadlessPlatform::typeCharacter(char32_t character) {
+    inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
     record("char", utf8(character));
     if (!soundTestOpen_ && isEnabled(Control::ActionList) && isEnabled(Control::MainWindow))
@@ -123,6 +127,7 @@ void HeadlessPlatform::typeCharacter(char32_t character) {
 }
 
 void HeadlessPlatform::chooseMenu(MenuItem item) {
+    inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
     record("menu", menuEntry(item).caption);
     // A disabled main window (the sound test is open) takes no menu commands,
@@ -132,6 +137,7 @@ void HeadlessPlatform::chooseMenu(MenuItem item) {
 }
 
 void HeadlessPlatform::requestClose() {
+    inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
     record("close", "mainwindow");
     if (dispatcher_->closeRequested()) destroyMainWindow();
@@ -152,7 +158,10 @@ void HeadlessPlatform::closeSoundTestWindow() {
     runPosted();
 }
 
-void HeadlessPlatform::queueAnswer(const std::string& answer) { answers_.push_back(answer); }
+void HeadlessPlatform::queueAnswer(const std::string& answer) {
+    inputArrived();
+    answers_.push_back(answer);
+}
 
 void HeadlessPlatform::advance(int milliseconds) {
     const long long target = now_ + milliseconds;
@@ -290,7 +299,16 @@ void HeadlessPlatform::setTimerInterval(Timer timer, int milliseconds) {
 }
 
 std::optional<std::string> HeadlessPlatform::takeAnswer() {
-    if (answers_.empty()) return std::nullopt;
+    if (answers_.empty()) {
+        if (++unansweredDialogs_ > 100) {
+            const std::string why = "a dialog keeps asking and no answer is queued (last: " +
+                                    (transcript_.empty() ? std::string("-") : transcript_.back()) + ")";
+            if (options_.onStall) options_.onStall(why);
+            std::fprintf(stderr, "vaskelith: script stalled: %s\n", why.c_str());
+            std::_Exit(3);
+        }
+        return std::nullopt;
+    }
     std::string answer = answers_.front();
     answers_.pop_front();
     return answer;

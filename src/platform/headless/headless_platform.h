@@ -4,6 +4,7 @@
 // the game asks for. Tests and the simulator run the whole game on it.
 
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,10 @@ public:
         std::filesystem::path userDataDirectory = "./userdata";
         std::filesystem::path userConfigDirectory = "./userconfig";
         unsigned seed = 1;
+        // Called when the game keeps showing dialogs that no queued answer
+        // answers (the difficulty box asks until it gets 1, 2 or 3): the
+        // script can never go on. The default prints why and ends the process.
+        std::function<void(const std::string& why)> onStall;
     };
 
     HeadlessPlatform();
@@ -113,6 +118,8 @@ private:
     };
 
     std::optional<std::string> takeAnswer();
+    // Every input event resets the count of dialogs left unanswered.
+    void inputArrived() { unansweredDialogs_ = 0; }
     // A modeless window takes the activation away from the main window once
     // the running handler has returned.
     void deactivateMainWindowLater();
@@ -139,6 +146,7 @@ private:
     std::string infoTitle_;
     std::string infoText_;
     std::mt19937 random_;
+    int unansweredDialogs_ = 0;
 };
 
 // Names used in transcripts.
