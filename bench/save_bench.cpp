@@ -1,0 +1,66 @@
+// A full save and a full load of a game in chapter 1, through the encrypted
+// store on the disk.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/headless/headless_platform.h"
+#include "saving/save_load.h"
+#include "shell/dispatcher.h"
+#include "shell/game.h"
+
+using namespace vaskelith;
+namespace fs = std::filesystem;
+
+namespace {
+struct SavedGame {
+    SavedGame() {
+        dir = fs::temp_directory_path() / ("vaskelith-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        HeadlessPlatform::Options options;
+        options.userDataDirectory = dir;
+        options.userConfigDirectory = dir;
+        platform = std::make_unique<HeadlessPlatform>(options);
+        game = std::make_unique<Game>(*platform);
+        dispatcher = std::make_unique<Dispatcher>(*game);
+        platform->attach(dispatcher.get());
+        platform->createMainWindow();
+        for (const char* answer : {"2", "ok", "测试员"}) platform->queueAnswer(answer);
+        platform->chooseMenu(MenuItem::NewGame);
+        // A full change log: every record packs into its line.
+        for (int i = 1; i <= kChangeLogSize; ++i) game->s.changeLog[i] = ChangeRecord{1, kWeaponTaken, 2, 4, 0};
+        file = (dir / "bench.scfg").string();
+    }
+    ~SavedGame() { fs::remove_all(dir); }
+    void save() {
+        platform->queueAnswer("file " + file);
+        platform->chooseMenu(MenuItem::SaveGameAs);
+        platform->clearTranscript();
+    }
+    void load() {
+        platform->queueAnswer("file " + file);
+        platform->chooseMenu(MenuItem::ContinueGame);
+        platform->clearTranscript();
+    }
+    fs::path dir;
+    std::unique_ptr<HeadlessPlatform> platform;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Dispatcher> dispatcher;
+    std::string file;
+};
+}  // namespace
+
+static void BM_FullSave(benchmark::State& state) {
+    SavedGame game;
+    for (auto _ : state) game.save();
+}
+BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
+
+static void BM_FullLoad(benchmark::State& state) {
+    SavedGame game;
+    game.save();
+    for (auto _ : state) game.load();
+}
+BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond);
