@@ -89,6 +89,7 @@ TEST_F(RoundTrip, MidChapterWithEverythingThatLastsAVisit) {
     s.changeLog[1] = ChangeRecord{1, kWeaponTaken, 2, 4, 0};
     s.changeLog[2] = ChangeRecord{2, kToolTaken, 1, 9, 0};
     s.changeLog[3] = ChangeRecord{9, kBodySearched, 5, 5, 1};
+    s.changeLog[4] = ChangeRecord{1, kPasswordSolved, 3, 14, 0};
     s.changeLog[60] = ChangeRecord{12, kLockOpened, 1, 2, 0};
     before.menu(MenuItem::GameMusic);
     before.menu(MenuItem::InstantInfo);
