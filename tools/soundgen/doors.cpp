@@ -13,13 +13,6 @@ namespace sg {
 
 namespace {
 
-Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, 0.0008, tau);
-  return n;
-}
-
 Mono creak(double seconds, double hz, double rate, Rng& rng) {
   // Stick-slip friction: a pulse train whose rate wanders, through a body.
   Mono m(samplesFor(seconds));

@@ -11,13 +11,6 @@ namespace sg {
 
 namespace {
 
-Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, 0.001, tau);
-  return n;
-}
-
 Mono thud(double hz, double tau) {
   Mono t = tone(tau * 5, [=](double s) { return hz * (0.6 + 0.8 * std::exp(-s / 0.02)); });
   envPerc(t, 0.001, tau);
@@ -112,7 +105,7 @@ void addEnemies(Catalogue& c) {
   atk("atk1", [](Rng& rng) {
     Mono m = swipe(0.12, 400, 1500, rng);
     mixInto(m, thud(110, 0.04), 0.1, 1.3);
-    mixInto(m, noiseHit(0.08, 800, 0.8, 0.02, rng), 0.1, 0.8);
+    mixInto(m, noiseHit(0.08, 800, 0.8, 0.001, 0.02, rng), 0.1, 0.8);
     mixInto(m, shout(0.18, 150, 120, kVowelA, kVowelU, 0.25, 0.05, rng), 0.06, 0.5);
     return m;
   });
@@ -120,7 +113,7 @@ void addEnemies(Catalogue& c) {
   atk("atk2", [](Rng& rng) {
     Mono m = swipe(0.15, 300, 1200, rng);
     mixInto(m, modal(0.3, {{410, 0.9, 0.05}, {980, 0.5, 0.03}, {1730, 0.2, 0.02}}), 0.13, 1.0);
-    mixInto(m, noiseHit(0.06, 2200, 1.2, 0.01, rng), 0.13, 0.6);
+    mixInto(m, noiseHit(0.06, 2200, 1.2, 0.001, 0.01, rng), 0.13, 0.6);
     return m;
   });
   // Serpents, savages, beast women: three raking claw scratches.
@@ -138,14 +131,14 @@ void addEnemies(Catalogue& c) {
   atk("atk4", [](Rng& rng) {
     Mono m = growl(0.45, 95, 75, rng);
     mixInto(m, thud(65, 0.08), 0.2, 1.4);
-    mixInto(m, noiseHit(0.15, 500, 0.7, 0.04, rng), 0.2, 0.9);
+    mixInto(m, noiseHit(0.15, 500, 0.7, 0.001, 0.04, rng), 0.2, 0.9);
     return m;
   });
   // Giant frog, warden: a whip-like lash.
   atk("atk5", [](Rng& rng) {
     Mono lash = tone(0.16, [](double t) { return 300 + 3000 * t / 0.16; });
     envPoints(lash, {{0.0, 0.0}, {0.14, 0.6}, {0.16, 0.0}});
-    Mono crack = noiseHit(0.1, 3500, 0.8, 0.008, rng);
+    Mono crack = noiseHit(0.1, 3500, 0.8, 0.001, 0.008, rng);
     saturate(crack, 3.0);
     mixInto(lash, crack, 0.15, 1.5);
     mixInto(lash, thud(90, 0.05), 0.16, 0.8);
@@ -155,15 +148,15 @@ void addEnemies(Catalogue& c) {
   atk("atk6", [](Rng& rng) {
     Mono m = swipe(0.2, 800, 4000, rng);
     mixInto(m, metal(0.6, 1180, 0.18, rng), 0.18, 0.45);
-    mixInto(m, noiseHit(0.05, 5000, 1.0, 0.006, rng), 0.18, 0.8);
+    mixInto(m, noiseHit(0.05, 5000, 1.0, 0.001, 0.006, rng), 0.18, 0.8);
     return m;
   });
   // Metal man, crab: a pincer snap and clank.
   atk("atk7", [](Rng& rng) {
     Mono m = metal(0.3, 760, 0.06, rng, 5);
     mixInto(m, metal(0.3, 910, 0.05, rng, 5), 0.09, 0.9);
-    mixInto(m, noiseHit(0.04, 3000, 2.0, 0.004, rng), 0.0, 0.8);
-    mixInto(m, noiseHit(0.04, 3000, 2.0, 0.004, rng), 0.09, 0.8);
+    mixInto(m, noiseHit(0.04, 3000, 2.0, 0.001, 0.004, rng), 0.0, 0.8);
+    mixInto(m, noiseHit(0.04, 3000, 2.0, 0.001, 0.004, rng), 0.09, 0.8);
     return m;
   });
   // Madman, bronze soldier, vine monster: a crushing blow and a roar.
@@ -185,10 +178,10 @@ void addEnemies(Catalogue& c) {
     Mono hiss = whiteNoise(0.45, rng);
     highpass(hiss, 4000);
     envPoints(hiss, {{0.0, 0.0}, {0.1, 0.7}, {0.3, 0.6}, {0.35, 0.0}});
-    Mono snap = noiseHit(0.05, 1800, 1.5, 0.005, rng);
+    Mono snap = noiseHit(0.05, 1800, 1.5, 0.001, 0.005, rng);
     mixInto(snap, thud(200, 0.02), 0.0, 0.8);
     mixInto(hiss, snap, 0.33, 1.6);
-    Mono spit = noiseHit(0.15, 2800, 1.0, 0.05, rng);
+    Mono spit = noiseHit(0.15, 2800, 1.0, 0.001, 0.05, rng);
     mixInto(hiss, spit, 0.36, 0.4);
     return hiss;
   });
@@ -222,7 +215,7 @@ void addEnemies(Catalogue& c) {
   die("die2", [](Rng& rng) {
     Mono m = shout(0.35, 240, 170, kVowelE, kVowelA, 0.25, 0.05, rng);
     mixInto(m, thud(90, 0.06), 0.4, 0.9);
-    mixInto(m, noiseHit(0.1, 600, 0.8, 0.03, rng), 0.4, 0.5);
+    mixInto(m, noiseHit(0.1, 600, 0.8, 0.001, 0.03, rng), 0.4, 0.5);
     return m;
   });
   // She-monster, beast woman: a shriek that falls away.
@@ -244,7 +237,7 @@ void addEnemies(Catalogue& c) {
   die("die13", [](Rng& rng) {
     Mono m = shout(0.5, 110, 80, kVowelA, kVowelO, 0.6, 0.05, rng);
     mixInto(m, thud(50, 0.15), 0.55, 1.6);
-    mixInto(m, noiseHit(0.2, 400, 0.7, 0.06, rng), 0.55, 0.8);
+    mixInto(m, noiseHit(0.2, 400, 0.7, 0.001, 0.06, rng), 0.55, 0.8);
     return m;
   });
   // Beast man, water plant: a gurgling growl.
@@ -294,7 +287,7 @@ void addEnemies(Catalogue& c) {
   });
   // Demon fish: a splash and bubbles rising.
   die("die25", [](Rng& rng) {
-    Mono m = noiseHit(0.4, 1500, 0.7, 0.08, rng);
+    Mono m = noiseHit(0.4, 1500, 0.7, 0.001, 0.08, rng);
     for (int k = 0; k < 10; ++k) {
       double f0 = rng.range(300, 700);
       Mono b = tone(0.05, [f0](double t) { return f0 * (1.0 + 25.0 * t); });
@@ -329,7 +322,7 @@ void addEnemies(Catalogue& c) {
   die("die32", [](Rng& rng) {
     Mono m = insectBuzz(0.6, 1300, 500, rng);
     envPoints(m, {{0.0, 0.0}, {0.03, 1.0}, {0.55, 0.6}, {0.6, 0.0}});
-    mixInto(m, noiseHit(0.03, 3000, 1.5, 0.004, rng), 0.6, 0.8);
+    mixInto(m, noiseHit(0.03, 3000, 1.5, 0.001, 0.004, rng), 0.6, 0.8);
     return m;
   });
   // Mole: squeaks, then earth falling.
@@ -353,7 +346,7 @@ void addEnemies(Catalogue& c) {
     bandpass(creak, 900, 3);
     shape(creak, [](double t) { return 0.5 + 0.5 * std::sin(kTwoPi * 28 * t); });
     envAR(creak, 0.05, 0.1);
-    Mono snap = noiseHit(0.06, 2000, 1.0, 0.008, rng);
+    Mono snap = noiseHit(0.06, 2000, 1.0, 0.001, 0.008, rng);
     saturate(snap, 3);
     mixInto(creak, snap, 0.5, 1.5);
     Mono leaves = whiteNoise(0.5, rng);

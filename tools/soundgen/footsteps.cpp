@@ -9,13 +9,6 @@ namespace sg {
 
 namespace {
 
-Mono burst(double seconds, double centre, double q, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, 0.0008, tau);
-  return n;
-}
-
 // Heel then toe: the two halves of a hard-soled step.
 Mono heelToe(const Mono& hit, double gap, double toeGain) {
   Mono out = hit;
@@ -24,7 +17,7 @@ Mono heelToe(const Mono& hit, double gap, double toeGain) {
 }
 
 Mono hardStep(Rng& rng, double centre, double body) {
-  Mono hit = burst(0.06, centre, 1.4, 0.007, rng);
+  Mono hit = noiseHit(0.06, centre, 1.4, 0.007, rng);
   mixInto(hit, modal(0.08, {{body, 0.5, 0.018}, {body * 2.3, 0.25, 0.01}}));
   return heelToe(hit, 0.032 + 0.01 * rng.uniform(), 0.45);
 }
@@ -35,19 +28,19 @@ Mono snowStep(Rng& rng) {
   highpass(grains, 900);
   envPoints(grains, {{0.0, 0.0}, {0.03, 1.0}, {0.12, 0.8}, {0.22, 0.0}});
   scale(grains, 6.0);
-  Mono press = burst(0.2, 350, 0.8, 0.05, rng);
+  Mono press = noiseHit(0.2, 350, 0.8, 0.05, rng);
   mixInto(grains, press, 0.0, 0.8);
   return grains;
 }
 
 Mono woodFloorStep(Rng& rng) {
-  Mono hit = burst(0.1, 900, 1.2, 0.02, rng);
+  Mono hit = noiseHit(0.1, 900, 1.2, 0.02, rng);
   mixInto(hit, modal(0.12, {{150, 0.8, 0.045}, {330, 0.35, 0.03}, {610, 0.1, 0.02}}));
   return heelToe(hit, 0.045, 0.5);
 }
 
 Mono carpetStep(Rng& rng) {
-  Mono hit = burst(0.1, 400, 0.8, 0.03, rng);
+  Mono hit = noiseHit(0.1, 400, 0.8, 0.03, rng);
   lowpass(hit, 700);
   return heelToe(hit, 0.05, 0.6);
 }
@@ -79,14 +72,14 @@ Mono waterStep(Rng& rng) {
 }
 
 Mono stoneStep(Rng& rng) {
-  Mono hit = burst(0.05, 3200, 1.5, 0.005, rng);
+  Mono hit = noiseHit(0.05, 3200, 1.5, 0.005, rng);
   mixInto(hit, modal(0.45, {{1240, 0.22, 0.14}, {2870, 0.14, 0.1}, {4410, 0.07, 0.07},
                            {180, 0.35, 0.02}}));
   return heelToe(hit, 0.04, 0.35);
 }
 
 Mono metalStep(Rng& rng) {
-  Mono hit = burst(0.05, 2400, 1.2, 0.006, rng);
+  Mono hit = noiseHit(0.05, 2400, 1.2, 0.006, rng);
   mixInto(hit, metal(0.3, 380 + 40 * rng.uniform(), 0.1, rng), 0.0, 0.12);
   return heelToe(hit, 0.035, 0.5);
 }
@@ -96,7 +89,7 @@ Mono gravelStep(Rng& rng) {
   bandpass(grains, 1900, 0.9);
   envPerc(grains, 0.005, 0.05);
   scale(grains, 5.0);
-  mixInto(grains, burst(0.08, 250, 0.8, 0.02, rng), 0.0, 0.6);
+  mixInto(grains, noiseHit(0.08, 250, 0.8, 0.02, rng), 0.0, 0.6);
   return grains;
 }
 
@@ -109,9 +102,9 @@ Mono grassStep(Rng& rng) {
     auto bump = [t](double at, double w) { return std::exp(-std::pow((t - at) / w, 2)); };
     return bump(b1 + 0.03, 0.03) + 0.7 * bump(b2, 0.035) + 0.4 * bump(b3, 0.04);
   });
-  Mono twig = burst(0.02, 1500, 2.0, 0.003, rng);
+  Mono twig = noiseHit(0.02, 1500, 2.0, 0.003, rng);
   mixInto(rustle, twig, rng.range(0.02, 0.06), 0.5);
-  mixInto(rustle, burst(0.08, 220, 0.8, 0.025, rng), 0.0, 0.5);
+  mixInto(rustle, noiseHit(0.08, 220, 0.8, 0.025, rng), 0.0, 0.5);
   return rustle;
 }
 
@@ -159,7 +152,7 @@ Mono jumpOnly(Rng& rng) {
   Mono whoosh = whiteNoise(0.3, rng);
   sweepBandpass(whoosh, [](double t) { return 500 + 1400 * std::sin(kPi * std::min(1.0, t / 0.3)); }, 1.5);
   envPoints(whoosh, {{0.0, 0.0}, {0.12, 0.5}, {0.3, 0.0}});
-  Mono land = burst(0.15, 700, 0.9, 0.03, rng);
+  Mono land = noiseHit(0.15, 700, 0.9, 0.03, rng);
   mixInto(land, modal(0.2, {{85, 1.0, 0.06}, {190, 0.4, 0.04}}));
   mixInto(whoosh, land, 0.3, 1.3);
   return whoosh;
@@ -168,9 +161,9 @@ Mono jumpOnly(Rng& rng) {
 Mono wallHit(Rng& rng) {
   Mono thud = tone(0.18, [](double t) { return 60 + 90 * std::exp(-t / 0.02); });
   envPerc(thud, 0.001, 0.05);
-  Mono slap = burst(0.06, 500, 0.7, 0.012, rng);
+  Mono slap = noiseHit(0.06, 500, 0.7, 0.012, rng);
   mixInto(thud, slap, 0.0, 0.7);
-  Mono grit = burst(0.08, 2200, 1.0, 0.015, rng);
+  Mono grit = noiseHit(0.08, 2200, 1.0, 0.015, rng);
   mixInto(thud, grit, 0.004, 0.12);
   return thud;
 }
@@ -180,13 +173,13 @@ Mono dropWeapon(Rng& rng) {
   Mono out = clang;
   mixInto(out, clang, 0.13, 0.45);
   mixInto(out, clang, 0.21, 0.2);
-  mixInto(out, burst(0.05, 300, 0.8, 0.01, rng), 0.0, 0.6);
+  mixInto(out, noiseHit(0.05, 300, 0.8, 0.01, rng), 0.0, 0.6);
   return out;
 }
 
 Mono dropThing(Rng& rng) {
   Mono box = modal(0.15, {{290, 0.8, 0.03}, {640, 0.3, 0.02}});
-  mixInto(box, burst(0.05, 800, 0.9, 0.01, rng), 0.0, 0.7);
+  mixInto(box, noiseHit(0.05, 800, 0.9, 0.01, rng), 0.0, 0.7);
   Mono out = box;
   mixInto(out, box, 0.09, 0.35);
   return out;
@@ -194,7 +187,7 @@ Mono dropThing(Rng& rng) {
 
 Mono dropArmor(Rng& rng) {
   Mono thud = modal(0.3, {{75, 1.0, 0.07}, {160, 0.5, 0.05}});
-  mixInto(thud, burst(0.1, 400, 0.7, 0.03, rng), 0.0, 0.8);
+  mixInto(thud, noiseHit(0.1, 400, 0.7, 0.03, rng), 0.0, 0.8);
   for (int k = 0; k < 7; ++k)
     mixInto(thud, metal(0.15, rng.range(2200, 3400), 0.03, rng, 4), rng.range(0.0, 0.25), 0.12);
   return thud;
@@ -203,7 +196,7 @@ Mono dropArmor(Rng& rng) {
 Mono dropWater(Rng& rng) {
   Mono plop = tone(0.06, [](double t) { return 280 * std::exp(t * 25); });
   envPerc(plop, 0.001, 0.02);
-  Mono splash = burst(0.3, 1700, 0.8, 0.06, rng);
+  Mono splash = noiseHit(0.3, 1700, 0.8, 0.06, rng);
   mixInto(plop, splash, 0.005, 0.7);
   for (int k = 0; k < 5; ++k) {
     double f0 = rng.range(500, 1100);

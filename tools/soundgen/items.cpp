@@ -9,13 +9,6 @@ namespace sg {
 
 namespace {
 
-Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, 0.0008, tau);
-  return n;
-}
-
 Mono chime(double midi, double seconds = 0.5, double tau = 0.18) {
   Mono m = additive(seconds, [=](double) { return midiToHz(midi); }, {1.0, 0.25, 0.1, 0.05});
   envPerc(m, 0.004, tau);

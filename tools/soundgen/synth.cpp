@@ -372,4 +372,15 @@ Mono voice(double seconds, const Curve& f0, Vowel from, Vowel to, double breath,
   return out;
 }
 
+Mono noiseHit(double seconds, double centre, double q, double attack, double tau, Rng& rng) {
+  Mono n = whiteNoise(seconds, rng);
+  bandpass(n, centre, q);
+  envPerc(n, attack, tau);
+  return n;
+}
+
+Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
+  return noiseHit(seconds, centre, q, 0.0008, tau, rng);
+}
+
 }  // namespace sg

@@ -38,6 +38,10 @@ Mono brownNoise(double seconds, Rng& rng);
 // Sparse clicks: `rate` per second on average, each a single-sample spike of
 // random sign and size; filtering turns them into crackle or grit.
 Mono dust(double seconds, double rate, Rng& rng);
+// A burst of band-passed noise with a percussive envelope: the knocks, taps,
+// clicks and thumps that many cues are built from.
+Mono noiseHit(double seconds, double centre, double q, double attack, double tau, Rng& rng);
+Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng);
 
 // Envelopes (multiplied in place).
 // Linear attack then exponential decay with time constant tau.

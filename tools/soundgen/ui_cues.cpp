@@ -10,13 +10,6 @@ namespace sg {
 
 namespace {
 
-Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, 0.0008, tau);
-  return n;
-}
-
 Mono blip(double hz, double seconds, Wave w = Wave::Sine, double tau = 0.04) {
   Mono m = tone(seconds, hz, w);
   if (w != Wave::Sine) lowpass(m, 3000);

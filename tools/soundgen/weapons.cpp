@@ -10,13 +10,6 @@ namespace sg {
 
 namespace {
 
-Mono noiseHit(double seconds, double centre, double q, double attack, double tau, Rng& rng) {
-  Mono n = whiteNoise(seconds, rng);
-  bandpass(n, centre, q);
-  envPerc(n, attack, tau);
-  return n;
-}
-
 Mono swish(double seconds, double lo, double hi, Rng& rng) {
   Mono n = whiteNoise(seconds, rng);
   sweepBandpass(n, [=](double t) { return lo + (hi - lo) * std::sin(kPi * std::min(1.0, t / seconds)); }, 2.0);
