@@ -6,10 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_session.h"
 #include "saving/save_load.h"
-#include "shell/dispatcher.h"
-#include "shell/game.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;
@@ -22,11 +20,9 @@ struct SavedGame {
         HeadlessPlatform::Options options;
         options.userDataDirectory = dir;
         options.userConfigDirectory = dir;
-        platform = std::make_unique<HeadlessPlatform>(options);
-        game = std::make_unique<Game>(*platform);
-        dispatcher = std::make_unique<Dispatcher>(*game);
-        platform->attach(dispatcher.get());
-        platform->createMainWindow();
+        session = std::make_unique<HeadlessSession>(options);
+        platform = &session->platform;
+        game = &session->game;
         for (const char* answer : {"2", "ok", "测试员"}) platform->queueAnswer(answer);
         platform->chooseMenu(MenuItem::NewGame);
         // A full change log: every record packs into its line.
@@ -45,9 +41,9 @@ struct SavedGame {
         platform->clearTranscript();
     }
     fs::path dir;
-    std::unique_ptr<HeadlessPlatform> platform;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<HeadlessSession> session;
+    HeadlessPlatform* platform = nullptr;
+    Game* game = nullptr;
     std::string file;
 };
 }  // namespace

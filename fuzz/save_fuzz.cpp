@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_session.h"
 #include "saving/store_file.h"
-#include "shell/dispatcher.h"
-#include "shell/game.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;
@@ -23,16 +21,14 @@ struct World {
         HeadlessPlatform::Options options;
         options.userDataDirectory = dir;
         options.userConfigDirectory = dir;
-        platform = std::make_unique<HeadlessPlatform>(options);
-        game = std::make_unique<Game>(*platform);
-        dispatcher = std::make_unique<Dispatcher>(*game);
-        platform->attach(dispatcher.get());
-        platform->createMainWindow();
+        session = std::make_unique<HeadlessSession>(options);
+        platform = &session->platform;
+        game = &session->game;
     }
     fs::path dir;
-    std::unique_ptr<HeadlessPlatform> platform;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Dispatcher> dispatcher;
+    std::unique_ptr<HeadlessSession> session;
+    HeadlessPlatform* platform = nullptr;
+    Game* game = nullptr;
 };
 }  // namespace
 

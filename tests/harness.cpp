@@ -11,10 +11,7 @@ namespace vaskelith::testing {
 
 Harness::Harness() : Harness(HeadlessPlatform::Options{}) {}
 
-Harness::Harness(HeadlessPlatform::Options options)
-    : platform(std::move(options)), game(platform), dispatcher(game), s(game.s) {
-    platform.attach(&dispatcher);
-    platform.createMainWindow();
+Harness::Harness(HeadlessPlatform::Options options) : HeadlessSession(std::move(options)), s(game.s) {
     platform.clearTranscript();
 }
 

@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/dispatcher.h"
-#include "shell/game.h"
+#include "platform/headless/headless_session.h"
 
 namespace vaskelith::testing {
 
-class Harness {
+class Harness : public HeadlessSession {
 public:
     Harness();
     explicit Harness(HeadlessPlatform::Options options);
 
-    HeadlessPlatform platform;
-    Game game;
-    Dispatcher dispatcher;
     GameState& s;
 
     // Builds area 1 as a width x height area of one terrain, makes it the

@@ -6,6 +6,7 @@
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "types/weapon_values.h"
+#include "world/inventory_slots.h"
 
 namespace vaskelith {
 
@@ -19,10 +20,7 @@ const char* const kChooseWeaponFirst = "请先选择一件兵器!";
 // the hand, so "c" can be pressed again without choosing.
 void useUp(GameState& s) {
     s.load = static_cast<int>(static_cast<double>(s.load) - s.supplySlots[s.supplySlot].weight);
-    for (int slot = s.supplySlot; slot < kSupplySlots; ++slot) s.supplySlots[slot] = s.supplySlots[slot + 1];
-    s.supplySlots[kSupplySlots] = s.blankSupply;
-    s.currentSupply = s.supplySlots[s.supplySlot];
-    if (s.currentSupply.name.empty()) s.supplySlot = 0;
+    removeItemInHand(s.supplySlots, s.supplySlot, s.currentSupply, s.blankSupply);
 }
 
 }  // namespace

@@ -8,25 +8,12 @@
 #include "shell/messages.h"
 #include "shell/text.h"
 #include "sound/sound.h"
+#include "world/inventory_slots.h"
 
 namespace vaskelith {
 
 namespace {
 constexpr int kWaterFloor = 5;
-
-// The carried items stay packed from slot 1 on: the one after the dropped
-// item moves into its slot and becomes the item in hand.
-template <typename Record, int N>
-void closeGap(Array1<Record, N>& slots, int slot, const Record& blank) {
-    for (int s = slot; s < N; ++s) slots[s] = slots[s + 1];
-    slots[N] = blank;
-}
-
-template <typename Record, int N>
-void takeNextInHand(const Array1<Record, N>& slots, int& slot, Record& inHand) {
-    inHand = slots[slot];
-    if (inHand.name.empty()) slot = 0;
-}
 
 bool droppable(const GameState& s) {
     switch (s.selectedCategory) {
@@ -72,8 +59,7 @@ void dropItem(Game& g) {
             s.weaponTypes[type].ammo = s.currentWeapon.ammo;
             cell.weaponType = type;
             showActionMessage(g, s.playerName + "丢下" + s.currentWeapon.name);
-            closeGap(s.weaponSlots, s.weaponSlot, s.blankWeapon);
-            takeNextInHand(s.weaponSlots, s.weaponSlot, s.currentWeapon);
+            removeItemInHand(s.weaponSlots, s.weaponSlot, s.currentWeapon, s.blankWeapon);
             base = "dumpweapon";
             break;
         }
@@ -81,8 +67,7 @@ void dropItem(Game& g) {
             s.load -= s.supplySlots[s.supplySlot].weight;
             cell.supplyType = s.currentSupply.typeNumber;
             showActionMessage(g, s.playerName + "丢下一份" + s.supplySlots[s.supplySlot].name);
-            closeGap(s.supplySlots, s.supplySlot, s.blankSupply);
-            takeNextInHand(s.supplySlots, s.supplySlot, s.currentSupply);
+            removeItemInHand(s.supplySlots, s.supplySlot, s.currentSupply, s.blankSupply);
             base = "dumpthing";
             break;
         }
@@ -90,8 +75,7 @@ void dropItem(Game& g) {
             s.load -= s.armorSlots[s.armorSlot].weight;
             cell.armorType = s.currentArmor.typeNumber;
             showActionMessage(g, s.playerName + "丢下一件" + s.armorSlots[s.armorSlot].name);
-            closeGap(s.armorSlots, s.armorSlot, s.blankArmor);
-            takeNextInHand(s.armorSlots, s.armorSlot, s.currentArmor);
+            removeItemInHand(s.armorSlots, s.armorSlot, s.currentArmor, s.blankArmor);
             base = "dumparmor";
             break;
         }

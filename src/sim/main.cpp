@@ -14,11 +14,9 @@
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_session.h"
 #include "platform/headless/script.h"
 #include "platform/local_files.h"
-#include "shell/dispatcher.h"
-#include "shell/game.h"
 #include "sim/test_area.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
@@ -116,12 +114,10 @@ int main(int argc, char** argv) {
         if (running != nullptr) std::fputs(running->transcriptText().c_str(), stdout);
         std::fflush(stdout);
     };
-    HeadlessPlatform platform(options);
+    HeadlessSession session(options);
+    HeadlessPlatform& platform = session.platform;
+    Game& game = session.game;
     running = &platform;
-    Game game(platform);
-    Dispatcher dispatcher(game);
-    platform.attach(&dispatcher);
-    platform.createMainWindow();
     if (testArea) startTestArea(game);
 
     std::ifstream file;

@@ -4,8 +4,7 @@
 
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/dispatcher.h"
+#include "platform/headless/headless_session.h"
 #include "shell/game.h"
 #include "shell/text.h"
 #include "sound/sound_test.h"
@@ -27,8 +26,8 @@ const char* const kDropBases[] = {"dumpweapon", "dumpthing", "dumparmor", "dumpw
 
 SoundCatalogue requestableSounds() {
     SoundCatalogue c;
-    HeadlessPlatform platform;
-    Game game(platform);
+    HeadlessSession session;
+    Game& game = session.game;
     GameState& s = game.s;
     fillTypeTables(s);
     fillChapterTable(s);

@@ -1,0 +1,25 @@
+#pragma once
+// A whole game on the headless platform, wired and started: the main window
+// has been created, so the game stands at its start screen.
+
+#include "platform/headless/headless_platform.h"
+#include "shell/dispatcher.h"
+#include "shell/game.h"
+
+namespace vaskelith {
+
+struct HeadlessSession {
+    explicit HeadlessSession(HeadlessPlatform::Options options = {})
+        : platform(std::move(options)), game(platform), dispatcher(game) {
+        platform.attach(&dispatcher);
+        platform.createMainWindow();
+    }
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    HeadlessPlatform platform;
+    Game game;
+    Dispatcher dispatcher;
+};
+
+}  // namespace vaskelith
