@@ -65,12 +65,12 @@ class Channel {
 };
 
 // Runs the wet path over `in` (n samples, then silence up to `total`).
-void wetInto(const Stereo& in, std::size_t total, const RoomSpec& spec, Stereo& wet,
+void wetInto(const Stereo& in, std::size_t total, const RoomSpec& room, Stereo& wet,
              std::size_t passes) {
-  Channel cl(spec.scale, 0), cr(spec.scale, kSpread);
-  double feedback = 0.7 + 0.28 * std::clamp(spec.size, 0.0, 1.0);
-  double damp = std::clamp(spec.damping, 0.0, 1.0) * 0.4;
-  std::size_t pre = samplesFor(spec.predelay);
+  Channel cl(room.scale, 0), cr(room.scale, kSpread);
+  double feedback = 0.7 + 0.28 * std::clamp(room.size, 0.0, 1.0);
+  double damp = std::clamp(room.damping, 0.0, 1.0) * 0.4;
+  std::size_t pre = samplesFor(room.predelay);
   std::vector<double> preL(pre + 1, 0.0), preR(pre + 1, 0.0);
   std::size_t pi = 0;
   std::size_t n = in.size();
@@ -104,35 +104,35 @@ void wetInto(const Stereo& in, std::size_t total, const RoomSpec& spec, Stereo& 
 
 }  // namespace
 
-Stereo addRoom(const Stereo& in, const RoomSpec& spec) {
-  std::size_t total = in.size() + samplesFor(spec.tail);
+Stereo addRoom(const Stereo& in, const RoomSpec& room) {
+  std::size_t total = in.size() + samplesFor(room.tail);
   Stereo wet;
-  wetInto(in, total, spec, wet, 1);
+  wetInto(in, total, room, wet, 1);
   Stereo out;
   out.resize(total);
   for (std::size_t i = 0; i < total; ++i) {
     double dl = i < in.size() ? in.l[i] : 0.0;
     double dr = i < in.size() ? in.r[i] : 0.0;
-    out.l[i] = static_cast<float>(dl * spec.dry + wet.l[i] * spec.wet);
-    out.r[i] = static_cast<float>(dr * spec.dry + wet.r[i] * spec.wet);
+    out.l[i] = static_cast<float>(dl * room.dry + wet.l[i] * room.wet);
+    out.r[i] = static_cast<float>(dr * room.dry + wet.r[i] * room.wet);
   }
   return out;
 }
 
-Stereo addRoom(const Mono& in, const RoomSpec& spec, double pan) {
-  return addRoom(toStereo(in, pan), spec);
+Stereo addRoom(const Mono& in, const RoomSpec& room, double pan) {
+  return addRoom(toStereo(in, pan), room);
 }
 
-Stereo loopRoom(const Stereo& loop, const RoomSpec& spec) {
+Stereo loopRoom(const Stereo& loop, const RoomSpec& room) {
   // Two passes: the first fills the delay lines with the loop's own end, the
   // second is kept. Tails shorter than a loop length are then exactly periodic.
   Stereo wet;
-  wetInto(loop, loop.size(), spec, wet, 2);
+  wetInto(loop, loop.size(), room, wet, 2);
   Stereo out;
   out.resize(loop.size());
   for (std::size_t i = 0; i < loop.size(); ++i) {
-    out.l[i] = static_cast<float>(loop.l[i] * spec.dry + wet.l[i] * spec.wet);
-    out.r[i] = static_cast<float>(loop.r[i] * spec.dry + wet.r[i] * spec.wet);
+    out.l[i] = static_cast<float>(loop.l[i] * room.dry + wet.l[i] * room.wet);
+    out.r[i] = static_cast<float>(loop.r[i] * room.dry + wet.r[i] * room.wet);
   }
   return out;
 }

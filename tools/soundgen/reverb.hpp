@@ -16,11 +16,11 @@ struct RoomSpec {
   double predelay = 0.0; // seconds before the tail starts
 };
 
-// Returns dry*spec.dry + wet, lengthened by spec.tail.
-Stereo addRoom(const Stereo& in, const RoomSpec& spec);
-Stereo addRoom(const Mono& in, const RoomSpec& spec, double pan = 0.0);
+// Returns dry*room.dry + wet, lengthened by room.tail.
+Stereo addRoom(const Stereo& in, const RoomSpec& room);
+Stereo addRoom(const Mono& in, const RoomSpec& room, double pan = 0.0);
 // For loops: the result is periodic with the input's length, so the tail of
 // the loop's end rings on into its start.
-Stereo loopRoom(const Stereo& loop, const RoomSpec& spec);
+Stereo loopRoom(const Stereo& loop, const RoomSpec& room);
 
 }  // namespace sg

@@ -139,7 +139,7 @@ Stereo gunAttack(const GunSpec& g, bool hit, Rng& rng) {
 void addWeapons(Catalogue& c) {
   struct Gun {
     const char* stem;
-    GunSpec spec;
+    GunSpec shape;
   };
   // pistol, revolver, rifle, box-holster pistol, mini pistol, light rifle
   const Gun guns[] = {
@@ -151,11 +151,11 @@ void addWeapons(Catalogue& c) {
       {"gun6", {3200, 0.009, 135, 0.05, 0.25, 2200, 0.25}},
   };
   for (const auto& g : guns) {
-    GunSpec spec = g.spec;
+    GunSpec shape = g.shape;
     c.effect(std::string(g.stem) + "suc", Family::Weapon, kShortMax,
-             [spec](Rng& rng) { return gunAttack(spec, true, rng); });
+             [shape](Rng& rng) { return gunAttack(shape, true, rng); });
     c.effect(std::string(g.stem) + "los", Family::Weapon, kShortMax,
-             [spec](Rng& rng) { return gunAttack(spec, false, rng); });
+             [shape](Rng& rng) { return gunAttack(shape, false, rng); });
   }
   c.effect("daggersuc", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(false, true, rng); });
   c.effect("daggerlos", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(false, false, rng); });
