@@ -29,6 +29,8 @@ TEST(StartUp, MainWindowComesUpQuietAndLocked) {
               "0 music gamebegin once\n"
               "0 hide 测试游戏\n");
     EXPECT_EQ(game.s.currentMusic, "");
+    // The list is drawn with one item of its own, before any message.
+    EXPECT_EQ(platform.listItems(Control::ActionList), std::vector<std::string>{"游戏开始"});
 
     // A disabled action list takes no keys at all.
     platform.pressKey(kKeyUp, kNoModifier);

@@ -76,9 +76,10 @@ const char* keyName(int keyCode) {
 HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
 
 HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options)), random_(options_.seed) {
-    // Design-time state of the windows: the action list starts disabled and
-    // the two settings start checked.
+    // Design-time state of the windows: the action list starts disabled with
+    // its one drawn item, and the two settings start checked.
     enabled_[Control::ActionList] = false;
+    lists_[Control::ActionList] = ListState{{"游戏开始"}, 0};
     checked_[MenuItem::GameMusic] = true;
     checked_[MenuItem::InstantInfo] = true;
 }
