@@ -146,3 +146,17 @@ TEST(NewGame, ANewGameClearsTheRunningOneAndStartsChapterOne) {
     EXPECT_EQ(h.platform.infoTitle(), "游戏开始");
     EXPECT_NE(h.platform.infoText().find("特种部队队长李四"), std::string::npos) << "the story has the new name";
 }
+
+// Pressing OK on an input box confirms the text it was opened with: the
+// difficulty box offers "1", the name box nothing.
+TEST(NewGame, OkOnTheBoxesConfirmsTheirInitialText) {
+    Harness h;
+    h.answer("ok");  // difficulty box, as offered
+    h.answer("ok");  // the box that confirms it
+    h.answer("ok");  // name box, left empty
+    h.menu(MenuItem::NewGame);
+    EXPECT_EQ(h.s.difficulty, -1);
+    EXPECT_EQ(h.said("msgbox"), (std::vector<std::string>{"本次游戏的难度为1", "姓名不能为空！"}));
+    EXPECT_EQ(h.s.playerName, "");
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"error"});
+}

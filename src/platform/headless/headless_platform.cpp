@@ -330,11 +330,12 @@ bool HeadlessPlatform::messageBox(const std::string& text, const std::string& ti
 
 std::optional<std::string> HeadlessPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                       const std::string& initial, bool integer) {
-    (void)initial;
     (void)integer;
     if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
     std::optional<std::string> answer = takeAnswer();
     if (answer && *answer == "cancel") answer.reset();
+    // OK pressed without typing confirms what the box was opened with.
+    if (answer && *answer == "ok") answer = initial;
     const std::string shown = (title.empty() ? "" : "(" + title + ") ") + prompt;
     record("input", shown + " -> " + (answer ? *answer : std::string("cancel")));
     return answer;
