@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "chapters/test_area.h"
 #include "platform/headless/script.h"
-#include "types/type_tables.h"
 
 namespace vaskelith::testing {
 
@@ -17,35 +17,12 @@ Harness::Harness(HeadlessPlatform::Options options) : HeadlessSession(std::move(
 
 AreaRecord& Harness::startInArea(int width, int height, int playerX, int playerY, int floorSound, int stepTime,
                                  int soundSet) {
-    fillTypeTables(s);
-    s.playerName = std::string("A");
-    s.level = 1;
-    s.currentChapter = 1;
-    s.maxHitPoints = 100;
-    s.hitPoints = 100;
-    s.maxLoad = 100;
-    s.experienceToNext = 40;
-    AreaRecord& area = s.areas[1];
-    area = s.blankArea;
-    area.name = "走廊";
-    area.width = width;
-    area.height = height;
-    area.soundSet = soundSet;
-    area.music = "js1";
-    for (int x = 1; x <= width; ++x)
-        for (int y = 1; y <= height; ++y) {
-            area.map[x][y].floorSound = floorSound;
-            area.map[x][y].stepTime = stepTime;
-        }
-    s.currentArea = area;
-    s.currentAreaIndex = 1;
-    s.playerX = playerX;
-    s.playerY = playerY;
-    s.playerBusy = 0;
+    AreaRecord& area =
+        buildSingleArea(s, "A", "走廊", width, height, playerX, playerY, floorSound, stepTime, soundSet);
     platform.setEnabled(Control::ActionList, true);
     platform.setFocus(Control::ActionList);
     platform.clearTranscript();
-    return s.currentArea;
+    return area;
 }
 
 void Harness::script(const std::string& lines) {

@@ -7,7 +7,7 @@
 #include "shell/dispatcher.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "sim/test_area.h"
+#include "chapters/test_area.h"
 
 namespace vaskelith {
 

@@ -17,7 +17,7 @@
 #include "platform/headless/headless_session.h"
 #include "platform/headless/script.h"
 #include "platform/local_files.h"
-#include "sim/test_area.h"
+#include "chapters/test_area.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
 

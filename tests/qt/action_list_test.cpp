@@ -5,7 +5,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/messages.h"
-#include "sim/test_area.h"
+#include "chapters/test_area.h"
 #include "tests/qt/qt_fixture.h"
 #include "world/state_json.h"
 

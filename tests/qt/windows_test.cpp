@@ -11,7 +11,7 @@
 
 #include "shell/busy.h"
 #include "shell/messages.h"
-#include "sim/test_area.h"
+#include "chapters/test_area.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace vaskelith::qt::testing {

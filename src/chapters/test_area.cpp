@@ -1,4 +1,4 @@
-#include "sim/test_area.h"
+#include "chapters/test_area.h"
 
 #include "shell/game.h"
 #include "sound/sound.h"
@@ -6,28 +6,40 @@
 
 namespace vaskelith {
 
-void startTestArea(Game& g) {
-    GameState& s = g.s;
+AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const std::string& areaName, int width,
+                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet) {
     fillTypeTables(s);
-    s.playerName = "测试员";
+    s.playerName = playerName;
     s.level = 1;
     s.currentChapter = 1;
-    s.hitPoints = 100;
     s.maxHitPoints = 100;
+    s.hitPoints = 100;
     s.maxLoad = 100;
     s.experienceToNext = 40;
-
-    AreaRecord& a = s.areas[1];
-    a.name = "测试走廊";
-    a.width = 5;
-    a.height = 8;
-    a.soundSet = 1;
-    a.music = "js1";
-    for (int x = 1; x <= a.width; ++x)
-        for (int y = 1; y <= a.height; ++y) {
-            a.map[x][y].floorSound = 0;
-            a.map[x][y].stepTime = 200;
+    AreaRecord& area = s.areas[1];
+    area = s.blankArea;
+    area.name = areaName;
+    area.width = width;
+    area.height = height;
+    area.soundSet = soundSet;
+    area.music = "js1";
+    for (int x = 1; x <= width; ++x)
+        for (int y = 1; y <= height; ++y) {
+            area.map[x][y].floorSound = floorSound;
+            area.map[x][y].stepTime = stepTime;
         }
+    s.currentArea = area;
+    s.currentAreaIndex = 1;
+    s.playerX = playerX;
+    s.playerY = playerY;
+    s.playerBusy = 0;
+    return s.currentArea;
+}
+
+void startTestArea(Game& g) {
+    GameState& s = g.s;
+    buildSingleArea(s, "测试员", "测试走廊", 5, 8, 1, 1, 0, 200, 1);
+    AreaRecord& a = s.areas[1];
     a.map[3][4].kind = "障碍";
     a.map[3][4].objectName = "石柱";
     a.map[2][6].weaponType = 2;
@@ -41,12 +53,8 @@ void startTestArea(Game& g) {
     a.enemies[1].x = 4;
     a.enemies[1].y = 7;
     a.enemies[1].hitPoints = a.enemies[1].maxHitPoints;
-
     s.currentArea = a;
-    s.currentAreaIndex = 1;
-    s.playerX = 1;
-    s.playerY = 1;
-    s.playerBusy = 0;
+
     g.platform.setTimerInterval(Timer::Player, 0);
     g.platform.setTimerInterval(Timer::Enemy, 500);
     g.platform.setEnabled(Control::ActionList, true);
