@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/headless/headless_session.h"
+#include "sim/headless_session.h"
 #include "saving/save_load.h"
 
 using namespace vaskelith;

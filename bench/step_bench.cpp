@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "movement/key_codes.h"
-#include "movement/keys.h"
+#include "platform/platform.h"
+#include "commands/key_map.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 #include "types/type_tables.h"

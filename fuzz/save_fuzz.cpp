@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/headless_session.h"
+#include "sim/headless_session.h"
 #include "saving/store_file.h"
 
 using namespace vaskelith;

@@ -7,7 +7,7 @@
 
 #include "exploration/change_log.h"
 #include "exploration/exits.h"
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "shell/busy.h"
 #include "tests/harness.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exploration/exits.h"
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exploration/examining.h"
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_session.h"
+#include "sim/headless_session.h"
 
 namespace vaskelith::testing {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "movement/hazards.h"
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/local_files.h"
+#include "platform/files.h"
 #include "saving/save_load.h"
 #include "saving/save_text.h"
 #include "saving/store_file.h"

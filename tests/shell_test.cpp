@@ -1,7 +1,7 @@
 // The shell: start-up, busy time, the message line, settings and menus.
 #include <gtest/gtest.h>
 
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "shell/busy.h"
 #include "shell/messages.h"
 #include "sound/sound.h"

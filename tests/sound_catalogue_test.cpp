@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/local_files.h"
-#include "sound/sound_catalogue.h"
+#include "platform/files.h"
+#include "checks/sound_catalogue.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;

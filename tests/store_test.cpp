@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/local_files.h"
+#include "platform/files.h"
 #include "saving/store.h"
 #include "saving/store_file.h"
 

@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "shell/dispatcher.h"
+#include "commands/dispatcher.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "chapters/test_area.h"

@@ -7,7 +7,7 @@
 #include "app/audio_factory.h"
 #include "app/developer_options.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/dispatcher.h"
+#include "commands/dispatcher.h"
 #include "shell/game.h"
 
 using namespace vaskelith;

@@ -116,14 +116,18 @@ void endChapter(Game& g) {
         s.gameCompleted = 1;
         playJingle(g, "gameover");
         saveGameAs(g);
-        s.infoTitle = "游戏结束。";
-        s.infoText = s.playerName + "已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！";
-        showInfoWindow(g);
-        g.platform.setEnabled(Control::ActionList, false);
+        showGameEnding(g);
         return;
     }
     startChapter(g);
     enterChapter(g);
+}
+
+void showGameEnding(Game& g) {
+    g.s.infoTitle = "游戏结束。";
+    g.s.infoText = g.s.playerName + "已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！";
+    showInfoWindow(g);
+    g.platform.setEnabled(Control::ActionList, false);
 }
 
 void showChapterInfo(Game& g) {

@@ -9,5 +9,7 @@ void startChapter(Game& g);
 void scaleEnemies(GameState& s);
 void enterChapter(Game& g);
 void endChapter(Game& g);
+// The ending of a completed game: its text in the info window, the keys off.
+void showGameEnding(Game& g);
 void showChapterInfo(Game& g);
 }  // namespace vaskelith

@@ -185,8 +185,8 @@ private:
         if (*parseInt(t[1]) != expected)
             return fail(line, "areas are numbered 1, 2, 3 … without gaps: expected area " + std::to_string(expected) +
                                   ", found area " + t[1]);
-        if (expected > kMaxChapterAreas)
-            return fail(line, "a chapter has at most " + std::to_string(kMaxChapterAreas) + " areas");
+        if (expected > kAreaCount)
+            return fail(line, "a chapter has at most " + std::to_string(kAreaCount) + " areas");
         draft_ = AreaDraft{};
         draft_->line = line;
         section_.clear();

@@ -15,7 +15,6 @@
 namespace vaskelith {
 struct GameState;
 
-inline constexpr int kMaxChapterAreas = 50;
 
 struct LevelError {
     std::string file;

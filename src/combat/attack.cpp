@@ -8,16 +8,16 @@
 #include "shell/messages.h"
 #include "sound/sound.h"
 #include "types/weapon_values.h"
+#include "world/real_numbers.h"
 
 namespace vaskelith {
 
 namespace {
 
-constexpr double kTolerance = 0.0000001;
 constexpr const char* kGun = "枪";
 
 bool withinReach(int own, int other, double reach) {
-    return other >= own - reach - kTolerance && other <= own + reach + kTolerance;
+    return withinTolerance(other, own - reach, own + reach);
 }
 
 // The slot of the nearest enemy the weapon can hurt, 0 for none. Only an

@@ -12,19 +12,18 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "world/real_numbers.h"
 
 namespace vaskelith {
 
 namespace {
-
-constexpr double kTolerance = 0.0000001;
 
 // Every periodic rule is a remainder of the one tick count, taken in reals,
 // so that all of them stay in step across areas.
 bool isMultiple(double count, double period) { return std::fabs(std::fmod(count, period)) <= kTolerance; }
 
 bool within(int own, int other, int range) {
-    return other >= own - range - kTolerance && other <= own + range + kTolerance;
+    return withinTolerance(other, own - range, own + range);
 }
 
 // One leg of a patrol: the coordinate it changes, the direction, the bound

@@ -7,18 +7,11 @@
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "types/weapon_values.h"
+#include "world/real_numbers.h"
 
 namespace vaskelith {
 
 namespace {
-constexpr double kTolerance = 1e-7;
-
-// low <= value <= high, where a value within the tolerance of a bound counts
-// as on it.
-bool within(double value, double low, double high) {
-    return value >= low - kTolerance && value <= high + kTolerance;
-}
-
 const char* direction(int sx, int sy) {
     // On an exact diagonal east or west wins.
     if (std::abs(sx) >= std::abs(sy)) return sx >= 0 ? "r" : "l";
@@ -35,9 +28,9 @@ void soundAlarms(Game& g) {
         // Only the sight square counts: an empty slot sits at (0, 0) with
         // range 0 and so never sees a player, who stands at 1 or beyond.
         const double r = e.sightRange;
-        if (!within(px, e.x - r, e.x + r) || !within(py, e.y - r, e.y + r)) continue;
+        if (!withinTolerance(px, e.x - r, e.x + r) || !withinTolerance(py, e.y - r, e.y + r)) continue;
         const int d = std::max(std::abs(px - e.x), std::abs(py - e.y));
-        if (within(e.x, px - reach, px + reach) && within(e.y, py - reach, py + reach)) {
+        if (withinTolerance(e.x, px - reach, px + reach) && withinTolerance(e.y, py - reach, py + reach)) {
             playSound(g, "alarm" + decimal(d));
         } else {
             playSound(g, "alarm" + decimal(d) + direction(e.x - px, e.y - py));

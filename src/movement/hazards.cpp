@@ -3,6 +3,7 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "world/real_numbers.h"
 #include "world/resets.h"
 
 namespace vaskelith {
@@ -13,7 +14,7 @@ void checkHazard(Game& g, int i) {
     if (h.active != 1 || h.x != s.playerX || h.y != s.playerY) return;
     const double harm = static_cast<double>(h.damage) - s.currentArmor.defence;
     // Armour that matches the damage also spares the poison and the sound.
-    if (harm <= 1e-7) return;
+    if (harm <= kTolerance) return;
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - h.damage + s.currentArmor.defence);
     if (h.poisonStrength > 0) s.poison = h.poisonStrength;
     // gameLost clears the area, so keep what the message needs first.

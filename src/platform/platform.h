@@ -2,7 +2,7 @@
 // The one narrow interface between the game and the machine it runs on:
 // windows, controls, menus, timers, dialogs, sound, files and randomness.
 // The game only asks; the platform never decides a rule. Events travel the
-// other way through the Dispatcher (shell/dispatcher.h).
+// other way through the Dispatcher (commands/dispatcher.h).
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,33 @@
 namespace vaskelith {
 
 class Dispatcher;
+
+// Key codes and modifier states as the action list reports them to the game.
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyDelete = 46;
+// Keys that no command of the key map uses yet; the desktop platform reports
+// them under these codes.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyPageUp = 33;
+inline constexpr int kKeyPageDown = 34;
+inline constexpr int kKeyEnd = 35;
+inline constexpr int kKeyHome = 36;
+inline constexpr int kKeyInsert = 45;
+inline constexpr int kKeyF1 = 112;  // F1..F12 follow in order
+// Letters and digits are reported as their upper-case character code.
+
+inline constexpr int kNoModifier = 0;
+inline constexpr int kCtrl = 1;
+inline constexpr int kShift = 2;
+// Any other combination (Ctrl+Shift, Alt, ...) is reported as this and
+// matches no command.
+inline constexpr int kOtherModifiers = 3;
 
 enum class Control {
     MainWindow,

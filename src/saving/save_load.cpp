@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chapters/chapter_life.h"
+#include "platform/files.h"
 #include "chapters/level_data.h"
 #include "combat/experience.h"
 #include "exploration/exits.h"
@@ -59,8 +60,7 @@ bool refusedInCombatZone(Game& g, const char* message) {
 std::filesystem::path saveDirectory(Game& g) {
     // Saves belong to the player, not to wherever the game was started from.
     const std::filesystem::path directory = g.platform.userDataDirectory();
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
+    makeDirectories(directory);
     return directory;
 }
 
@@ -92,8 +92,8 @@ std::optional<std::string> checkSaveLines(const Array1<std::string, kSaveLineCou
     auto number = [&](int line) { return saveNumber(lines[line]); };
     const int chapter = number(2);
     const int completed = number(18);
-    const bool finishedGame = completed != 0 && chapter > 4;
-    if (!finishedGame && (chapter < 1 || chapter > 4)) return "章节不对";
+    const bool finishedGame = completed != 0 && chapter > kChapterCount;
+    if (!finishedGame && (chapter < 1 || chapter > kChapterCount)) return "章节不对";
     if (completed != 0 && completed != 1) return "通关标记不对";
     if (number(19) < -1 || number(19) > 1) return "难度不对";
     if (number(16) < 1 || number(16) > 99) return "等级不对";
@@ -263,10 +263,7 @@ void unpackSaveLines(Game& g) {
         playMusic(g, s.currentMusic);
     } else if (s.currentChapter > s.chapterCount) {
         playJingle(g, "gameover");
-        s.infoTitle = "游戏结束。";
-        s.infoText = s.playerName + "已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！";
-        showInfoWindow(g);
-        g.platform.setEnabled(Control::ActionList, false);
+        showGameEnding(g);
     } else {
         s.gameCompleted = 0;
         startChapter(g);

@@ -1,7 +1,8 @@
 #include "saving/settings.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace vaskelith {
@@ -11,7 +12,7 @@ const char* const kDefaultStorePassword = "tavrelimbudoxy";
 }
 
 std::string storePassword(const Platform& platform) {
-    std::ifstream in(platform.userConfigDirectory() / "settings.ini");
+    std::istringstream in(readWholeFile(platform.userConfigDirectory() / "settings.ini").value_or(""));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "saving/store_file.h"
 
@@ -111,10 +112,7 @@ bool writable(const std::string& section, const std::string& key, const std::str
 }
 
 std::optional<StoreFile> openFor(const fs::path& file, StoreMode mode, const std::string& password) {
-    if (mode != StoreMode::Read && file.has_parent_path()) {
-        std::error_code ignored;
-        fs::create_directories(file.parent_path(), ignored);
-    }
+    if (mode != StoreMode::Read && file.has_parent_path()) makeDirectories(file.parent_path());
     return StoreFile::open(file, mode, password);
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/local_files.h"
+#include "platform/files.h"
 
 namespace vaskelith {
 
@@ -139,8 +139,7 @@ std::optional<StoreFile> StoreFile::open(const std::filesystem::path& file, Stor
     store.file_ = file;
     store.password_ = password;
     store.writable_ = mode != StoreMode::Read;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
+    const bool exists = fileExists(file);
     if (mode == StoreMode::Rewrite || (mode == StoreMode::ReadWrite && !exists)) {
         store.salt_ = randomBytes(kSaltSize);
         store.dirty_ = true;  // creating or emptying the file is itself a change

@@ -1,5 +1,5 @@
 #pragma once
-// The message line, the info window and the help texts.
+// The message line and the info window.
 
 #include <string>
 
@@ -13,10 +13,4 @@ void showMessage(Game& g, const std::string& text);
 void showActionMessage(Game& g, const std::string& text);
 // Shows the info window with infoTitle and infoText.
 void showInfoWindow(Game& g);
-void instantInfoSwitch(Game& g);
-void openInstructions(Game& g);
-void openGuide(Game& g);
-void showAbout(Game& g);
-
-extern const char* const kAboutText;
 }  // namespace vaskelith

@@ -14,9 +14,9 @@
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
-#include "platform/headless/headless_session.h"
+#include "sim/headless_session.h"
 #include "platform/headless/script.h"
-#include "platform/local_files.h"
+#include "platform/files.h"
 #include "chapters/test_area.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
@@ -43,13 +43,12 @@ int chapterTool(const std::string& option, const std::string& argument) {
     const std::unique_ptr<GameState> state = createGameState();
     fillTypeTables(*state);
     if (option == "--check-level") {
-        std::ifstream file(argument, std::ios::binary);
-        if (!file) {
+        const std::optional<std::string> text = readWholeFile(argument);
+        if (!text) {
             std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", argument.c_str());
             return 2;
         }
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const ChapterLoad load = parseChapter(argument, text, *state);
+        const ChapterLoad load = parseChapter(argument, *text, *state);
         if (const LevelError* error = std::get_if<LevelError>(&load)) {
             std::fprintf(stderr, "%s\n", error->text().c_str());
             return 1;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "shell/game.h"
 
 namespace vaskelith {
@@ -22,8 +23,7 @@ void playJingle(Game& g, const std::string& name) {
     // beside the program.
     const std::filesystem::path relative = std::filesystem::path("music") / (name + ".mp3");
     std::filesystem::path file = g.platform.workingDirectory() / relative;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) file = g.platform.runDirectory() / relative;
+    if (!fileExists(file)) file = g.platform.runDirectory() / relative;
     g.platform.playMp3(file, 1);
 }
 

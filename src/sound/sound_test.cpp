@@ -1,17 +1,12 @@
 #include "sound/sound_test.h"
 
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "shell/game.h"
 #include "sound/sound.h"
 
 namespace vaskelith {
 
 namespace {
-struct SoundTestEntry {
-    const char* sound;
-    const char* description;
-};
-
 const SoundTestEntry kSoundTestEntries[] = {
     {"step10", "脚步声之一"},
     {"beepstep10", "发现出口或物品"},
@@ -40,6 +35,8 @@ const SoundTestEntry kSoundTestEntries[] = {
     {"wait", "读取保存等待"},
 };
 }  // namespace
+
+std::span<const SoundTestEntry> soundTestEntries() { return kSoundTestEntries; }
 
 void openSoundTest(Game& g) {
     g.platform.setEnabled(Control::MainWindow, false);

@@ -1,8 +1,18 @@
 #pragma once
 // The sound test window: a list of the game's cues to listen to one by one.
 
+#include <span>
+
 namespace vaskelith {
 struct Game;
+
+struct SoundTestEntry {
+    const char* sound;
+    const char* description;
+};
+
+// The list in the order the window shows it.
+std::span<const SoundTestEntry> soundTestEntries();
 
 void openSoundTest(Game& g);
 void soundTestWindowCreated(Game& g);

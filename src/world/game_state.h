@@ -9,6 +9,9 @@
 
 namespace vaskelith {
 
+// The chapters of the game, and the rows of the area table: a chapter has
+// at most this many areas.
+inline constexpr int kChapterCount = 4;
 inline constexpr int kAreaCount = 50;
 inline constexpr int kChangeLogSize = 80;
 inline constexpr int kPasswordCount = 10;

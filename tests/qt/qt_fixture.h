@@ -18,7 +18,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/dispatcher.h"
+#include "commands/dispatcher.h"
 #include "shell/game.h"
 
 namespace vaskelith::qt::testing {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/local_files.h"
-#include "shell/dispatcher.h"
-#include "shell/menu_table.h"
+#include "platform/files.h"
+#include "commands/dispatcher.h"
+#include "commands/menu_table.h"
 
 namespace vaskelith {
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "movement/key_codes.h"
+#include "platform/platform.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/menu_table.h"
+#include "commands/menu_table.h"
 
 namespace vaskelith {
 

@@ -2,39 +2,41 @@
 
 #include <QStringList>
 
+#include "platform/platform.h"
+
 namespace vaskelith::qt {
 
 std::optional<int> gameKeyCode(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Space: return 32;
+        case Qt::Key_Up: return kKeyUp;
+        case Qt::Key_Down: return kKeyDown;
+        case Qt::Key_Left: return kKeyLeft;
+        case Qt::Key_Right: return kKeyRight;
+        case Qt::Key_Space: return kKeySpace;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Delete: return 46;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Insert: return 45;
+        case Qt::Key_Enter: return kKeyEnter;
+        case Qt::Key_Delete: return kKeyDelete;
+        case Qt::Key_Escape: return kKeyEscape;
+        case Qt::Key_Backspace: return kKeyBackspace;
+        case Qt::Key_PageUp: return kKeyPageUp;
+        case Qt::Key_PageDown: return kKeyPageDown;
+        case Qt::Key_End: return kKeyEnd;
+        case Qt::Key_Home: return kKeyHome;
+        case Qt::Key_Insert: return kKeyInsert;
         default: break;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return kKeyF1 + (qtKey - Qt::Key_F1);
     return std::nullopt;
 }
 
 int gameModifiers(Qt::KeyboardModifiers modifiers) {
     modifiers &= ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    if (modifiers == Qt::NoModifier) return 0;
-    if (modifiers == Qt::ControlModifier) return 1;
-    if (modifiers == Qt::ShiftModifier) return 2;
-    return 3;
+    if (modifiers == Qt::NoModifier) return kNoModifier;
+    if (modifiers == Qt::ControlModifier) return kCtrl;
+    if (modifiers == Qt::ShiftModifier) return kShift;
+    return kOtherModifiers;
 }
 
 std::u32string typedCharacters(const QKeyEvent& event) {

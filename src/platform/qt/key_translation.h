@@ -10,12 +10,12 @@
 
 namespace vaskelith::qt {
 
-// The game's key code for a toolkit key (38 Up, 40 Down, 37 Left, 39 Right,
-// 32 Space, 13 Enter, 46 Delete, letters and digits as their upper-case
-// character code), or nothing for a key the game has no code for.
+// The game's key code (platform.h) for a toolkit key, or nothing for a key
+// the game has no code for.
 std::optional<int> gameKeyCode(int qtKey);
 
-// 0 none, 1 Ctrl alone, 2 Shift alone, 3 any other combination. The keypad
+// kNoModifier, kCtrl alone, kShift alone, kOtherModifiers for any other
+// combination. The keypad
 // flag is not a modifier the player holds, so keypad Enter counts as Enter.
 int gameModifiers(Qt::KeyboardModifiers modifiers);
 

@@ -10,7 +10,7 @@
 
 #include "platform/qt/icon.h"
 #include "platform/qt/key_translation.h"
-#include "shell/menu_table.h"
+#include "commands/menu_table.h"
 
 namespace vaskelith::qt {
 

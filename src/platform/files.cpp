@@ -1,4 +1,4 @@
-#include "platform/local_files.h"
+#include "platform/files.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -15,6 +15,17 @@ bool copyLocalFile(const fs::path& from, const fs::path& to) {
 bool deleteLocalFile(const fs::path& file) {
     std::error_code error;
     return fs::remove(file, error) && !error;
+}
+
+bool fileExists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error);
+}
+
+bool makeDirectories(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    return fs::is_directory(directory, error);
 }
 
 namespace {

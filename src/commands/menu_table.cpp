@@ -1,4 +1,4 @@
-#include "shell/menu_table.h"
+#include "commands/menu_table.h"
 
 #include <cstdio>
 #include <cstdlib>

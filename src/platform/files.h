@@ -1,6 +1,8 @@
 #pragma once
-// File services shared by the platforms: plain std::filesystem calls, plus
-// the per-user directories of the freedesktop conventions.
+// The one place where the game touches the disk: file services shared by the
+// platforms and the core (plain std::filesystem calls, the atomic write of a
+// save, the per-user directories of the freedesktop conventions). Nothing
+// here throws: a failure is a false or an empty result.
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +12,9 @@ namespace vaskelith {
 
 bool copyLocalFile(const std::filesystem::path& from, const std::filesystem::path& to);
 bool deleteLocalFile(const std::filesystem::path& file);
+bool fileExists(const std::filesystem::path& file);
+// Creates a directory and its parents; true when it exists afterwards.
+bool makeDirectories(const std::filesystem::path& directory);
 // $XDG_DATA_HOME/vaskelith or ~/.local/share/vaskelith
 std::filesystem::path defaultUserDataDirectory();
 // $XDG_CONFIG_HOME/vaskelith or ~/.config/vaskelith

@@ -1,15 +1,45 @@
-#include "shell/menus.h"
+#include "commands/menus.h"
 
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "shell/startup.h"
+#include "commands/startup.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
 
 namespace vaskelith {
+
+const char* const kAboutText =
+    "游戏名称：Vaskelith\n"
+    "游戏版本：3.1\n"
+    "制作：Vaskelith 开发组\n"
+    "联系：请在项目的问题列表中留言\n"
+    "祝您玩得愉快！";
+
+void instantInfoSwitch(Game& g) {
+    playSound(g, "button");
+    if (g.platform.menuChecked(MenuItem::InstantInfo)) {
+        g.platform.setMenuChecked(MenuItem::InstantInfo, false);
+        g.s.instantInfoOff = 1;
+    } else {
+        g.platform.setMenuChecked(MenuItem::InstantInfo, true);
+        g.s.instantInfoOff = 0;
+    }
+}
+
+void openInstructions(Game& g) {
+    g.platform.openInViewer(g.platform.runDirectory() / "readme.txt");
+}
+
+void openGuide(Game& g) {
+    g.platform.openInViewer(g.platform.runDirectory() / "guide.txt");
+}
+
+void showAbout(Game& g) {
+    g.platform.messageBox(kAboutText, "关于", false);
+}
 
 void menuCommand(Game& g, MenuItem item) {
     switch (item) {

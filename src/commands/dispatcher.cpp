@@ -1,13 +1,13 @@
-#include "shell/dispatcher.h"
+#include "commands/dispatcher.h"
 
 #include <utility>
 
 #include "combat/enemy_clock.h"
-#include "movement/keys.h"
+#include "commands/key_map.h"
 #include "shell/busy.h"
 #include "shell/game.h"
-#include "shell/menus.h"
-#include "shell/startup.h"
+#include "commands/menus.h"
+#include "commands/startup.h"
 #include "sound/sound_test.h"
 
 namespace vaskelith {

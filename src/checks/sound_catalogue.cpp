@@ -1,14 +1,14 @@
-#include "sound/sound_catalogue.h"
+#include "checks/sound_catalogue.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
-#include "platform/headless/headless_session.h"
-#include "shell/game.h"
 #include "shell/text.h"
 #include "sound/sound_test.h"
 #include "types/type_tables.h"
+#include "world/game_state.h"
 #include "world/resets.h"
 
 namespace vaskelith {
@@ -26,9 +26,8 @@ const char* const kDropBases[] = {"dumpweapon", "dumpthing", "dumparmor", "dumpw
 
 SoundCatalogue requestableSounds() {
     SoundCatalogue c;
-    HeadlessSession session;
-    Game& game = session.game;
-    GameState& s = game.s;
+    const std::unique_ptr<GameState> state = createGameState();
+    GameState& s = *state;
     fillTypeTables(s);
     fillChapterTable(s);
 
@@ -67,9 +66,7 @@ SoundCatalogue requestableSounds() {
     c.effects.insert(toolSounds.begin(), toolSounds.end());
 
     // The sound test list plays names of its own (the effect "wait" among them).
-    soundTestWindowCreated(game);
-    for (const std::string& name : s.soundNames)
-        if (!name.empty()) c.effects.insert(name);
+    for (const SoundTestEntry& entry : soundTestEntries()) c.effects.insert(entry.sound);
     // Alarms name the distance, up to the widest sight, and the sound test's.
     int farthest = widestSight;
     for (const std::string& name : c.effects)
@@ -82,7 +79,7 @@ SoundCatalogue requestableSounds() {
         for (const char* direction : kAlarmDirections) c.effects.insert("alarm" + decimal(d) + direction);
     }
 
-    for (int chapter = 1; chapter <= 4; ++chapter) {
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
         const ChapterRecord& row = s.chapters[chapter];
         if (!row.music.empty()) c.music.insert(row.music);
         if (!row.openingSound.empty()) c.effects.insert(row.openingSound);

@@ -3,7 +3,7 @@
 // has been created, so the game stands at its start screen.
 
 #include "platform/headless/headless_platform.h"
-#include "shell/dispatcher.h"
+#include "commands/dispatcher.h"
 #include "shell/game.h"
 
 namespace vaskelith {

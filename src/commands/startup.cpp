@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "commands/startup.h"
 
 #include "shell/game.h"
 #include "sound/sound.h"
@@ -8,7 +8,7 @@ namespace vaskelith {
 void mainWindowSetUp(Game& g) {
     // The icon is the platform's own: it is built into the program.
     g.platform.setCaption(Control::MainWindow, "Vaskelith");
-    g.s.chapterCount = 4;
+    g.s.chapterCount = kChapterCount;
     g.platform.setEnabled(Control::ActionList, false);
     playJingle(g, "gamebegin");
     g.platform.setMenuVisible(MenuItem::TestGame, false);

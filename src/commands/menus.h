@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/platform.h"
+
+namespace vaskelith {
+struct Game;
+
+// Runs the command of a menu item.
+void menuCommand(Game& g, MenuItem item);
+
+// The commands of the settings and help menus that belong to no rule.
+void instantInfoSwitch(Game& g);
+void openInstructions(Game& g);
+void openGuide(Game& g);
+void showAbout(Game& g);
+
+extern const char* const kAboutText;
+}  // namespace vaskelith
