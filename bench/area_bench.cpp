@@ -59,7 +59,7 @@ void buildFullArea(GameState& s) {
     for (int i = 1; i <= kSwitchSlots; ++i) a.switches[i] = s.switchTypes[1 + i % 2];
 
     // Every kind of record, bodies included, spread over the map.
-    const int kinds[] = {kWeaponTaken, kSupplyTaken, kArmorTaken, kToolTaken,
+    const int kinds[] = {kWeaponTaken, kSupplyTaken, kArmorTaken,   kToolTaken,
                          kLockOpened,  kBodyLeft,    kBodySearched, kPasswordSolved};
     for (int i = 1; i <= kChangeLogSize; ++i) {
         const int kind = kinds[(i - 1) % 8];

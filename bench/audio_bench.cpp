@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 
 #include "platform/sdl/sdl_audio.h"
 

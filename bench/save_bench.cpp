@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "sim/headless_session.h"
 #include "saving/save_load.h"
+#include "sim/headless_session.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/platform.h"
 #include "commands/key_map.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/platform.h"
 #include "shell/game.h"
 #include "types/type_tables.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "sim/headless_session.h"
 #include "saving/store_file.h"
+#include "sim/headless_session.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;

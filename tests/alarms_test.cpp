@@ -26,18 +26,18 @@ EnemyRecord watcherAt(int x, int y, int sightRange) {
 TEST(Alarms, DistanceAndDirectionOfOneEnemy) {
     struct Case {
         int px, py;
-        int range, grade;  // of the weapon in hand; 0, 0 = none
+        int range, grade;   // of the weapon in hand; 0, 0 = none
         const char* alarm;  // "" = silent
     };
     // One enemy with sight range 5 at (10, 10).
     const Case cases[] = {
-        {15, 8, 0, 0, "alarm5l"},  {5, 12, 0, 0, "alarm5r"}, {8, 5, 0, 0, "alarm5u"},
+        {15, 8, 0, 0, "alarm5l"},  {5, 12, 0, 0, "alarm5r"},  {8, 5, 0, 0, "alarm5u"},
         {10, 15, 0, 0, "alarm5d"}, {15, 15, 0, 0, "alarm5l"},  // diagonal: east or west wins
-        {5, 5, 0, 0, "alarm5r"},   {5, 15, 0, 0, "alarm5r"},   {16, 10, 0, 0, ""},
-        {10, 4, 0, 0, ""},         {4, 16, 0, 0, ""},          {10, 10, 0, 0, "alarm0"},
+        {5, 5, 0, 0, "alarm5r"},   {5, 15, 0, 0, "alarm5r"},  {16, 10, 0, 0, ""},
+        {10, 4, 0, 0, ""},         {4, 16, 0, 0, ""},         {10, 10, 0, 0, "alarm0"},
         {11, 10, 1, 0, "alarm1"},  {11, 11, 1, 0, "alarm1"},   // the reach is a square
         {12, 10, 1, 0, "alarm2l"}, {15, 8, 4, 2, "alarm5"},    // reach 4 + trunc(1) = 5
-        {15, 8, 3, 1, "alarm5l"},                               // reach 3 + trunc(0.375) = 3
+        {15, 8, 3, 1, "alarm5l"},                              // reach 3 + trunc(0.375) = 3
         {13, 13, 3, 1, "alarm3"},  {14, 10, 3, 2, "alarm4l"},  // reach 3 + trunc(0.75) = 3
     };
     Harness h;
@@ -64,10 +64,10 @@ TEST(Alarms, DistanceAndDirectionOfOneEnemy) {
 TEST(Alarms, EverySeeingSlotSoundsInSlotOrderAndOnlyTheSightSquareCounts) {
     Harness h;
     AreaRecord& a = h.startInArea(20, 20, 10, 10);
-    a.enemies[2] = watcherAt(12, 10, 3);   // sees the player, east
-    a.enemies[4] = watcherAt(10, 20, 3);   // too far
-    a.enemies[7] = watcherAt(10, 7, 4);    // sees the player, south
-    a.enemies[9] = watcherAt(9, 11, 1);    // no name, no hit points: still an alarm
+    a.enemies[2] = watcherAt(12, 10, 3);  // sees the player, east
+    a.enemies[4] = watcherAt(10, 20, 3);  // too far
+    a.enemies[7] = watcherAt(10, 7, 4);   // sees the player, south
+    a.enemies[9] = watcherAt(9, 11, 1);   // no name, no hit points: still an alarm
     a.enemies[9].name = "";
     soundAlarms(h.game);
     EXPECT_EQ(h.sounds(), (Sounds{"alarm2r", "alarm3d", "alarm1l"}));

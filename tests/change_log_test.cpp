@@ -63,15 +63,27 @@ TEST(ChangeLog, RecordsActInOrderEachOnTheResultOfTheOnesBefore) {
     };
     const Case cases[] = {
         {"body, then its weapon taken", {{1, kBodyLeft, 3, 1, 2}, {1, kWeaponTaken, 3, 1, 0}}, 0, 2, 1, "哨兵的尸体"},
-        {"weapon taken, then a body on the same cell", {{1, kWeaponTaken, 3, 1, 0}, {1, kBodyLeft, 3, 1, 2}}, 2, 2, 1,
+        {"weapon taken, then a body on the same cell",
+         {{1, kWeaponTaken, 3, 1, 0}, {1, kBodyLeft, 3, 1, 2}},
+         2,
+         2,
+         1,
          "哨兵的尸体"},
         {"a searched body keeps the cell's own items", {{1, kBodySearched, 3, 1, 2}}, 1, 0, 0, "哨兵的尸体"},
         {"records of other areas and free records are skipped",
-         {{2, kBodyLeft, 3, 1, 2}, {}, {2, kWeaponTaken, 3, 1, 0}, {0, kWeaponTaken, 3, 1, 0}}, 1, 0, 0, ""},
+         {{2, kBodyLeft, 3, 1, 2}, {}, {2, kWeaponTaken, 3, 1, 0}, {0, kWeaponTaken, 3, 1, 0}},
+         1,
+         0,
+         0,
+         ""},
         {"unknown kinds do nothing", {{1, 9, 3, 1, 0}, {1, 0, 3, 1, 0}}, 1, 0, 0, ""},
         // A damaged saved game must not stop the program.
         {"records pointing nowhere are skipped",
-         {{1, kBodyLeft, 3, 1, 0}, {1, kWeaponTaken, 61, 1, 0}, {1, kWeaponTaken, 3, 0, 0}}, 1, 0, 0, ""},
+         {{1, kBodyLeft, 3, 1, 0}, {1, kWeaponTaken, 61, 1, 0}, {1, kWeaponTaken, 3, 0, 0}},
+         1,
+         0,
+         0,
+         ""},
     };
     for (const Case& c : cases) {
         Harness h;

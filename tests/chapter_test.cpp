@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chapters/chapter_life.h"
@@ -60,7 +60,24 @@ TEST_F(ChapterOne, EveryAreaMatchesItsRowOfTheChapterTable) {
     const Row rows[] = {
         {"走廊", 3, 20, 1, 0, "js1", 0, 200, {2, 3, 4}, 1, 0, 1, 0, 0, 0, 0, {}, {}},
         {"小树林", 4, 25, 1, 0, "woods", 9, 300, {1}, 0, 24, 1, 0, 1, 1, 1, {}, {}},
-        {"大厅", 16, 16, 1, 1, "js1", 2, 200, {1, 5, 6}, 0, 8, 0, 0, 1, 0, 0, {{"哨兵", 2}, {"巡逻兵", 2}}, {{"火坑", 1}}},
+        {"大厅",
+         16,
+         16,
+         1,
+         1,
+         "js1",
+         2,
+         200,
+         {1, 5, 6},
+         0,
+         8,
+         0,
+         0,
+         1,
+         0,
+         0,
+         {{"哨兵", 2}, {"巡逻兵", 2}},
+         {{"火坑", 1}}},
         {"大房间", 12, 5, 0, 0, "js1", 2, 200, {1, 7}, 0, 0, 1, 1, 0, 0, 1, {}, {{"火坑", 1}}},
         {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 4, 0, 0, 0, 1, 1, {}, {}},
         {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 2, 0, 0, 0, 1, 1, {}, {}},
@@ -141,7 +158,7 @@ TEST_F(ChapterOne, LocksAndTheirToolsLieExactlyWhereTheLockTableSays) {
         bool exit;
     };
     const Lock locks[] = {
-        {1, 6, 5, 2, "抽屉", false},  {2, 8, 1, 3, "门", true},       {3, 1, 2, 20, "门", true},
+        {1, 6, 5, 2, "抽屉", false},  {2, 8, 1, 3, "门", true},      {3, 1, 2, 20, "门", true},
         {4, 4, 12, 1, "铁柜", false}, {5, 12, 1, 2, "金属门", true},
     };
     std::map<int, int> lockCount;
@@ -199,7 +216,8 @@ TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) {
             for (int y = 1; y <= a.height; ++y) {
                 const MapCell& c = a.map[x][y];
                 if (c.kind != kPassage) continue;
-                SCOPED_TRACE("exit of area " + std::to_string(i) + " at " + std::to_string(x) + "," + std::to_string(y));
+                SCOPED_TRACE("exit of area " + std::to_string(i) + " at " + std::to_string(x) + "," +
+                             std::to_string(y));
                 ASSERT_GE(c.exitArea, 1);
                 ASSERT_LE(c.exitArea, count);
                 const AreaRecord& there = s.areas[c.exitArea];
@@ -308,9 +326,8 @@ TEST(ChapterTable, FourChaptersWithTheirStoriesAndThePlayersName) {
             EXPECT_FALSE(parts[p].empty());
             EXPECT_EQ(count(parts[p], "Q先生"), row.namesPerParagraph[p]) << "paragraph " << p + 1;
             const bool starts = parts[p].rfind("Q先生", 0) == 0;
-            const bool expected =
-                std::find(row.startsWithName.begin(), row.startsWithName.end(), static_cast<int>(p) + 1) !=
-                row.startsWithName.end();
+            const bool expected = std::find(row.startsWithName.begin(), row.startsWithName.end(),
+                                            static_cast<int>(p) + 1) != row.startsWithName.end();
             EXPECT_EQ(starts, expected) << "paragraph " << p + 1;
             std::string rest = parts[p];
             for (auto at = rest.find("Q先生"); at != std::string::npos; at = rest.find("Q先生")) rest.erase(at, 7);
@@ -338,7 +355,7 @@ TEST(ChapterLife, ScalingFollowsTheDifficultyAndRefillsHitPoints) {
         a.enemies[2].maxHitPoints = 100;
         a.enemies[2].hitPoints = 5;
         a.enemies[2].attack = 10;
-        a.enemies[4].maxHitPoints = 100;  // a slot without a name is empty
+        a.enemies[4].maxHitPoints = 100;        // a slot without a name is empty
         h.s.areas[7].enemies[1].name = "哨兵";  // an area without a name is not played
         h.s.areas[7].enemies[1].maxHitPoints = 100;
         scaleEnemies(h.s);
@@ -465,8 +482,8 @@ TEST(ChapterLife, EndingTheLastChapterCompletesTheGame) {
     EXPECT_EQ(h.s.gameCompleted, 1);
     EXPECT_EQ(h.s.currentMusic, "boss4");
     EXPECT_EQ(h.said("music"), std::vector<std::string>{"gameover once"});
-    EXPECT_EQ(h.said("info"),
-              std::vector<std::string>{"游戏结束。 | Q已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！"});
+    EXPECT_EQ(h.said("info"), std::vector<std::string>{
+                                  "游戏结束。 | Q已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！"});
     EXPECT_FALSE(h.platform.isEnabled(Control::ActionList));
     EXPECT_TRUE(h.said("timer").empty()) << "no chapter 5 is started";
     // The jingle, then the offer to save, then the ending; the keys stay off.
@@ -501,5 +518,6 @@ TEST(ChapterLife, ChapterInfoTellsNameDifficultyAndStory) {
     std::string story = h.s.chapters[2].story;
     for (auto at = story.find("\r\n"); at != std::string::npos; at = story.find("\r\n", at + 4))
         story.replace(at, 2, "\\r\\n");
-    EXPECT_EQ(h.said("msgbox"), std::vector<std::string>{"主人公：Q；游戏难度：1。\\r\\n第2章：赶赴实验室。\\r\\n" + story});
+    EXPECT_EQ(h.said("msgbox"),
+              std::vector<std::string>{"主人公：Q；游戏难度：1。\\r\\n第2章：赶赴实验室。\\r\\n" + story});
 }

@@ -170,13 +170,15 @@ TEST(Dropping, RefusedWhereSomethingLiesOrTheCellIsGuarded) {
     };
     const Case cases[] = {
         {"a key on the floor", [](MapCell& c) { c.toolType = 1; }, "地上有东西，不能在这里丢弃物品。"},
-        {"a body with a clip", [](MapCell& c) {
+        {"a body with a clip",
+         [](MapCell& c) {
              c.containerName = "尸体";
              c.supplyType = 2;
          },
          "地上有东西，不能在这里丢弃物品。"},
         {"a locked chest", [](MapCell& c) { c.lockNumber = 2; }, "这里不准丢弃物品！"},
-        {"an exit with a password", [](MapCell& c) {
+        {"an exit with a password",
+         [](MapCell& c) {
              c.kind = "通道";
              c.passwordNumber = 1;
          },

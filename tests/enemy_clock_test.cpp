@@ -53,13 +53,41 @@ TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
         std::vector<Checkpoint> checkpoints;  // after so many steps in all
     };
     const Case cases[] = {
-        {"a rectangle clockwise from its west edge", 5, 2, 11, 6, 5, 4, "北",
+        {"a rectangle clockwise from its west edge",
+         5,
+         2,
+         11,
+         6,
+         5,
+         4,
+         "北",
          {{1, 5, 5, "北"}, {2, 5, 6, "东"}, {8, 11, 6, "南"}, {12, 11, 2, "西"}, {18, 5, 2, "北"}, {20, 5, 4, "北"}}},
-        {"a rectangle entered heading west", 2, 1, 4, 3, 4, 1, "西",
+        {"a rectangle entered heading west",
+         2,
+         1,
+         4,
+         3,
+         4,
+         1,
+         "西",
          {{2, 2, 1, "北"}, {4, 2, 3, "东"}, {6, 4, 3, "南"}, {8, 4, 1, "西"}}},
-        {"a flat rectangle paces east and west", 3, 0, 6, 0, 5, 14, "东",
+        {"a flat rectangle paces east and west",
+         3,
+         0,
+         6,
+         0,
+         5,
+         14,
+         "东",
          {{1, 6, 14, "西"}, {3, 4, 14, "西"}, {4, 3, 14, "东"}, {7, 6, 14, "西"}}},
-        {"a narrow rectangle paces north and south", 8, 2, 8, 5, 8, 3, "南",
+        {"a narrow rectangle paces north and south",
+         8,
+         2,
+         8,
+         5,
+         8,
+         3,
+         "南",
          {{1, 8, 2, "北"}, {4, 8, 5, "南"}, {5, 8, 4, "南"}}},
         {"standing on the bound it heads for", 3, 0, 6, 0, 6, 14, "东", {{3, 6, 14, "东"}}},
         {"standing beyond the bound it heads for", 5, 2, 11, 6, 5, 8, "北", {{3, 5, 8, "北"}}},
@@ -328,8 +356,8 @@ TEST(Hazards, WarnOnTheFourNeighboursAndHurtOnTheCellItself) {
         int hitPoints;
     };
     const Case cases[] = {
-        {0, 1, {"fire0"}, 100},  {0, -1, {"fire0"}, 100}, {1, 0, {"fire0"}, 100}, {-1, 0, {"fire0"}, 100},
-        {1, 1, {}, 100},         {-1, -1, {}, 100},       {0, 2, {}, 100},        {0, 0, {"fire"}, 80},
+        {0, 1, {"fire0"}, 100}, {0, -1, {"fire0"}, 100}, {1, 0, {"fire0"}, 100}, {-1, 0, {"fire0"}, 100},
+        {1, 1, {}, 100},        {-1, -1, {}, 100},       {0, 2, {}, 100},        {0, 0, {"fire"}, 80},
     };
     Harness h;
     for (const Case& c : cases) {
@@ -369,7 +397,7 @@ TEST(Hazards, AnInactiveHazardNeitherWarnsNorHurts) {
 TEST(Death, TwoEnemiesFallingBeforeTheSameTickBothDieInSlotOrder) {
     Harness h;
     startArea(h);
-    place(h, 2, kWolf, 25, 25).hitPoints = 0;   // 8 experience
+    place(h, 2, kWolf, 25, 25).hitPoints = 0;     // 8 experience
     place(h, 5, kSentry, 25, 26).hitPoints = -4;  // 5 experience
     h.s.experience = 35;
 
@@ -452,7 +480,7 @@ TEST(Death, TheFinalEnemyEndsTheChapterAndTheTickWithIt) {
     enemyTick(h.game);
 
     const Lines all = events(h);
-    const Lines expectedStart{"sound die12", "timer player 500", "message A升级了！目前等级为2。",
+    const Lines expectedStart{"sound die12",        "timer player 500",          "message A升级了！目前等级为2。",
                               "disable actionlist", "message A终于打败了狂人！", "wait 3000"};
     ASSERT_GE(all.size(), expectedStart.size());
     EXPECT_EQ(Lines(all.begin(), all.begin() + static_cast<long>(expectedStart.size())), expectedStart);

@@ -78,20 +78,23 @@ TEST(Examining, ClosedOrEmptyCellsAnswerWithoutTaking) {
              a.cell(2, 2).lockNumber = 3;
              a.cell(2, 2).toolType = 1;
          },
-         {"lock2"}, {"无法打开容器！"}},
+         {"lock2"},
+         {"无法打开容器！"}},
         {"locked empty drawer",
          [](AreaRecord& a) {
              a.cell(2, 2).containerName = "抽屉";
              a.cell(2, 2).lockNumber = 3;
          },
-         {"cant"}, {}},
+         {"cant"},
+         {}},
         {"container whose switch is off",
          [](AreaRecord& a) {
              a.cell(2, 2).requiredSwitch = 1;
              a.switches[1].name = "按钮";
              a.cell(2, 2).supplyType = 1;
          },
-         {"lock2"}, {"无法打开容器！"}},
+         {"lock2"},
+         {"无法打开容器！"}},
     };
     for (const Case& c : cases) {
         for (int off = 0; off <= 1; ++off) {

@@ -132,12 +132,15 @@ TEST_F(TwoAreas, CellsThatCannotBeUsed) {
              c.objectName = "抽屉";
              c.weaponType = 1;
          },
-         {"cant"}, {}},
-        {"a locked exit, even with a password", [](MapCell& c) {
+         {"cant"},
+         {}},
+        {"a locked exit, even with a password",
+         [](MapCell& c) {
              c.lockNumber = 3;
              c.passwordNumber = 1;
          },
-         {"lock1"}, {"无法通过这个出口"}},
+         {"lock1"},
+         {"无法通过这个出口"}},
         {"an exit whose switch is off", [](MapCell& c) { c.requiredSwitch = 1; }, {"lock1"}, {"无法通过这个出口"}},
     };
     for (const Case& c : cases) {

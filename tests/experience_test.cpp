@@ -19,8 +19,8 @@ TEST(Experience, LevelDependentValues) {
         int level, experienceToNext, maxHitPoints, maxLoad, speed;
     };
     const Case cases[] = {
-        {1, 40, 100, 100, 0},     {2, 90, 110, 105, 1},     {3, 160, 120, 110, 1},     {5, 360, 140, 120, 2},
-        {10, 1210, 190, 145, 5},  {50, 26010, 590, 345, 25}, {99, 100000, 1080, 590, 49},
+        {1, 40, 100, 100, 0},    {2, 90, 110, 105, 1},      {3, 160, 120, 110, 1},       {5, 360, 140, 120, 2},
+        {10, 1210, 190, 145, 5}, {50, 26010, 590, 345, 25}, {99, 100000, 1080, 590, 49},
     };
     Harness h;
     h.startInArea(5, 5, 1, 1);
@@ -53,7 +53,12 @@ TEST(Experience, GainsRaiseLevelsOneMessageEach) {
         {"one level", 1, 35, 8, 2, 3, {"A升级了！目前等级为2。"}},
         {"exactly enough", 1, 0, 40, 2, 0, {"A升级了！目前等级为2。"}},
         {"just short", 1, 0, 39, 1, 39, {}},
-        {"three levels at once", 1, 0, 500, 4, 210,
+        {"three levels at once",
+         1,
+         0,
+         500,
+         4,
+         210,
          {"A升级了！目前等级为2。", "A升级了！目前等级为3。", "A升级了！目前等级为4。"}},
         {"up to the top and no further", 98, 0, 1000000, 99, 901990, {"A升级了！目前等级为99。"}},
         {"at the top experience just grows", 99, 5, 200000, 99, 200005, {}},

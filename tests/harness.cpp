@@ -17,8 +17,7 @@ Harness::Harness(HeadlessPlatform::Options options) : HeadlessSession(std::move(
 
 AreaRecord& Harness::startInArea(int width, int height, int playerX, int playerY, int floorSound, int stepTime,
                                  int soundSet) {
-    AreaRecord& area =
-        buildSingleArea(s, "A", "走廊", width, height, playerX, playerY, floorSound, stepTime, soundSet);
+    AreaRecord& area = buildSingleArea(s, "A", "走廊", width, height, playerX, playerY, floorSound, stepTime, soundSet);
     platform.setEnabled(Control::ActionList, true);
     platform.setFocus(Control::ActionList);
     platform.clearTranscript();
@@ -36,7 +35,8 @@ std::vector<std::string> Harness::said(const std::string& kind) const {
     for (const std::string& line : platform.transcript()) {
         const auto first = line.find(' ');
         const auto second = line.find(' ', first + 1);
-        const std::string lineKind = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        const std::string lineKind =
+            line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         if (lineKind == kind) out.push_back(second == std::string::npos ? "" : line.substr(second + 1));
     }
     return out;

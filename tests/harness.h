@@ -19,8 +19,8 @@ public:
     // Builds area 1 as a width x height area of one terrain, makes it the
     // current area, places the player and brings the game to life as a
     // chapter start would (type tables filled, keys enabled, clocks set).
-    AreaRecord& startInArea(int width, int height, int playerX, int playerY, int floorSound = 2,
-                            int stepTime = 200, int soundSet = 0);
+    AreaRecord& startInArea(int width, int height, int playerX, int playerY, int floorSound = 2, int stepTime = 200,
+                            int soundSet = 0);
 
     void key(int keyCode, int modifiers = 0) { platform.pressKey(keyCode, modifiers); }
     void character(char32_t c) { platform.typeCharacter(c); }

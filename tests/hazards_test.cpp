@@ -82,7 +82,7 @@ TEST(GameLost, ADeathOnAStepPlaysOutInOrderAndClearsTheGame) {
     a.traps[1] = hazardAt(1, 2, 30);
     a.traps[1].name = "火坑";
     a.traps[1].sound = "fire";
-    a.traps[2] = hazardAt(1, 2, 40);  // checked after the death: the area is gone
+    a.traps[2] = hazardAt(1, 2, 40);   // checked after the death: the area is gone
     a.enemies[1] = h.s.enemyTypes[1];  // would sound an alarm on a living step
     a.enemies[1].x = 1;
     a.enemies[1].y = 3;

@@ -175,7 +175,10 @@ TEST(Describe, WritesEachKindWithPlainNumbers) {
         h.startInArea(5, 5, 1, 1);
         s.selectedCategory = c.category;
         switch (c.category) {
-            case 1: s.currentWeapon = s.weaponTypes[c.type]; s.currentWeapon.grade = c.grade; break;
+            case 1:
+                s.currentWeapon = s.weaponTypes[c.type];
+                s.currentWeapon.grade = c.grade;
+                break;
             case 2: s.currentSupply = s.supplyTypes[c.type]; break;
             case 3: s.currentArmor = s.armorTypes[c.type]; break;
             default: s.currentTool = s.toolTypes[c.type]; break;

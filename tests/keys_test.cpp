@@ -26,14 +26,11 @@ TEST(KeyMap, MovementKeysReachWalkAndJumpOnlyWithTheirModifier) {
         bool busy;
     };
     const Case cases[] = {
-        {kKeyUp, kNoModifier, 5, 6, true},    {kKeyDown, kNoModifier, 5, 4, true},
-        {kKeyLeft, kNoModifier, 4, 5, true},  {kKeyRight, kNoModifier, 6, 5, true},
-        {kKeyUp, kShift, 5, 7, true},         {kKeyDown, kShift, 5, 3, true},
-        {kKeyLeft, kShift, 3, 5, true},       {kKeyRight, kShift, 7, 5, true},
-        {kKeyUp, kCtrl, 5, 5, false},         {kKeyDown, kCtrl, 5, 5, false},
-        {kKeyLeft, kCtrl, 5, 5, false},       {kKeyRight, kCtrl, 5, 5, false},
-        {kKeyUp, kAlt, 5, 5, false},          {kKeyRight, kAlt, 5, 5, false},
-        {kKeyA, kNoModifier, 5, 5, false},
+        {kKeyUp, kNoModifier, 5, 6, true},    {kKeyDown, kNoModifier, 5, 4, true}, {kKeyLeft, kNoModifier, 4, 5, true},
+        {kKeyRight, kNoModifier, 6, 5, true}, {kKeyUp, kShift, 5, 7, true},        {kKeyDown, kShift, 5, 3, true},
+        {kKeyLeft, kShift, 3, 5, true},       {kKeyRight, kShift, 7, 5, true},     {kKeyUp, kCtrl, 5, 5, false},
+        {kKeyDown, kCtrl, 5, 5, false},       {kKeyLeft, kCtrl, 5, 5, false},      {kKeyRight, kCtrl, 5, 5, false},
+        {kKeyUp, kAlt, 5, 5, false},          {kKeyRight, kAlt, 5, 5, false},      {kKeyA, kNoModifier, 5, 5, false},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -52,9 +49,9 @@ TEST(KeyMap, UnmatchedKeysRunNothing) {
     struct Case {
         int key, modifiers;
     };
-    const Case keys[] = {{kKeyUp, kAlt},        {kKeySpace, kAlt},   {kKeyDelete, kCtrl}, {kKeyDelete, kShift},
-                         {kKeySpace, kCtrl},    {kKeySpace, kShift}, {kKeyEnter, kAlt},   {kKeyA, kNoModifier},
-                         {kKeyDelete, kAlt}};
+    const Case keys[] = {{kKeyUp, kAlt},       {kKeySpace, kAlt},    {kKeyDelete, kCtrl},
+                         {kKeyDelete, kShift}, {kKeySpace, kCtrl},   {kKeySpace, kShift},
+                         {kKeyEnter, kAlt},    {kKeyA, kNoModifier}, {kKeyDelete, kAlt}};
     for (const Case& c : keys) {
         Harness h;
         h.startInArea(9, 9, 5, 5);

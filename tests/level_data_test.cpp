@@ -31,40 +31,40 @@ protected:
 // Two areas joined by a pair of doors; every fault case below changes one
 // thing in it.
 const std::string kBase =
-    "chapter 1\n"             // 1
-    "area 1\n"                // 2
-    "  name 走廊\n"           // 3
-    "  width 3\n"             // 4
-    "  height 2\n"            // 5
-    "  soundSet 1\n"          // 6
-    "  combatZone 0\n"        // 7
-    "  music js1\n"           // 8
-    "  floorSound 0\n"        // 9
-    "  stepTime 200\n"        // 10
-    "map\n"                   // 11
-    "  2 .D.\n"               // 12
-    "  1 ...\n"               // 13
-    "exits\n"                 // 14
-    "  D 门 door1 to 2 E\n"   // 15
-    "area 2\n"                // 16
-    "  name 小房间\n"         // 17
-    "  width 4\n"             // 18
-    "  height 3\n"            // 19
-    "  soundSet 0\n"          // 20
-    "  combatZone 1\n"        // 21
-    "  music js1\n"           // 22
-    "  floorSound 2\n"        // 23
-    "  stepTime 200\n"        // 24
-    "map\n"                   // 25
-    "  3 ....\n"              // 26
-    "  2 E...\n"              // 27
-    "  1 ..s.\n"              // 28
-    "exits\n"                 // 29
-    "  E 门 door1 to 1 D\n"   // 30
-    "items\n"                 // 31
-    "  s supply 恢复剂-I\n"   // 32
-    "enemies\n"               // 33
-    "  哨兵 at 2,2\n";        // 34
+    "chapter 1\n"            // 1
+    "area 1\n"               // 2
+    "  name 走廊\n"          // 3
+    "  width 3\n"            // 4
+    "  height 2\n"           // 5
+    "  soundSet 1\n"         // 6
+    "  combatZone 0\n"       // 7
+    "  music js1\n"          // 8
+    "  floorSound 0\n"       // 9
+    "  stepTime 200\n"       // 10
+    "map\n"                  // 11
+    "  2 .D.\n"              // 12
+    "  1 ...\n"              // 13
+    "exits\n"                // 14
+    "  D 门 door1 to 2 E\n"  // 15
+    "area 2\n"               // 16
+    "  name 小房间\n"        // 17
+    "  width 4\n"            // 18
+    "  height 3\n"           // 19
+    "  soundSet 0\n"         // 20
+    "  combatZone 1\n"       // 21
+    "  music js1\n"          // 22
+    "  floorSound 2\n"       // 23
+    "  stepTime 200\n"       // 24
+    "map\n"                  // 25
+    "  3 ....\n"             // 26
+    "  2 E...\n"             // 27
+    "  1 ..s.\n"             // 28
+    "exits\n"                // 29
+    "  E 门 door1 to 1 D\n"  // 30
+    "items\n"                // 31
+    "  s supply 恢复剂-I\n"  // 32
+    "enemies\n"              // 33
+    "  哨兵 at 2,2\n";       // 34
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -95,8 +95,9 @@ TEST_F(LevelData, FaultsNameTheFileTheLineAndWhatIsWrong) {
     };
     std::string areas51 = "chapter 1\n";
     for (int i = 1; i <= 51; ++i)
-        areas51 += "area " + std::to_string(i) +
-                   "\nname a\nwidth 1\nheight 1\nsoundSet 0\ncombatZone 0\nmusic js1\nfloorSound 0\nstepTime 200\nmap\n1 .\n";
+        areas51 +=
+            "area " + std::to_string(i) +
+            "\nname a\nwidth 1\nheight 1\nsoundSet 0\ncombatZone 0\nmusic js1\nfloorSound 0\nstepTime 200\nmap\n1 .\n";
     const Case cases[] = {
         {replaced(kBase, "music js1\n  floorSound 0", "musik js1\n  floorSound 0"), 8, "unknown key \"musik\""},
         {replaced(kBase, "哨兵 at 2,2", "哨兵 at 2,2 speed 3"), 34, "unknown key \"speed\""},
@@ -334,15 +335,16 @@ TEST_F(LevelData, TheDrawnMapShowsNorthAtTheTopAndSaysWhatIsWhere) {
     fillChapterAreas(s, 1);
     const std::string drawing = drawChapterAreas(s);
     // The narrow passage: the iron key, two fire pits, the door at the east end.
-    const std::string passage = "== 11 窄道  5x1  soundSet 0  combatZone 0  music js1  floor 0/200\n"
-                                "    12345\n"
-                                "  1 i^.^>\n"
-                                "    (1,1) item tool 铁钥匙\n"
-                                "    (2,1) hazard marker 火坑\n"
-                                "    (4,1) hazard marker 火坑\n"
-                                "    (5,1) exit 小门 -> area 10 (3,6) sound door1\n"
-                                "    hazard 1 火坑 at (2,1)\n"
-                                "    hazard 2 火坑 at (4,1)\n";
+    const std::string passage =
+        "== 11 窄道  5x1  soundSet 0  combatZone 0  music js1  floor 0/200\n"
+        "    12345\n"
+        "  1 i^.^>\n"
+        "    (1,1) item tool 铁钥匙\n"
+        "    (2,1) hazard marker 火坑\n"
+        "    (4,1) hazard marker 火坑\n"
+        "    (5,1) exit 小门 -> area 10 (3,6) sound door1\n"
+        "    hazard 1 火坑 at (2,1)\n"
+        "    hazard 2 火坑 at (4,1)\n";
     EXPECT_NE(drawing.find(passage), std::string::npos) << drawing.substr(drawing.find("== 11"), 400);
     // The first corridor's locked north door is the top row.
     EXPECT_NE(drawing.find("    123\n 20 .L.\n 19 ...\n"), std::string::npos);

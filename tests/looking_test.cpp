@@ -110,8 +110,8 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
              placeEnemy(a, 9, "巡逻兵", 10, 1);
          },
          "东：2步远有疯狼;5步远有哨兵;9步远有巡逻兵;"},
-        {"an enemy off the line is not heard", 5, 5, kKeyUp,
-         [](AreaRecord& a) { placeEnemy(a, 1, "哨兵", 6, 7); }, "北："},
+        {"an enemy off the line is not heard", 5, 5, kKeyUp, [](AreaRecord& a) { placeEnemy(a, 1, "哨兵", 6, 7); },
+         "北："},
     };
     for (const LookCase& c : cases) {
         Harness h;

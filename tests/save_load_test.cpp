@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path scratchDirectory() {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("vaskelith-save-" + std::to_string(::getpid()) + "-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path dir = fs::temp_directory_path() / ("vaskelith-save-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -42,7 +42,8 @@ TEST(BusyTime, ShortenedBySpeedAndNeverBelow55) {
     struct Case {
         int ms, speed, expected;
     };
-    const Case cases[] = {{200, 0, 200}, {200, 20, 160}, {50, 0, 55}, {50, 40, 55}, {57, 1, 56}, {55, 0, 55}, {56, 0, 56}};
+    const Case cases[] = {{200, 0, 200}, {200, 20, 160}, {50, 0, 55}, {50, 40, 55},
+                          {57, 1, 56},   {55, 0, 55},    {56, 0, 56}};
     for (const Case& c : cases) {
         Harness h;
         h.s.speed = c.speed;
@@ -108,7 +109,7 @@ TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
     playMusic(h.game, "js1");
     h.menu(MenuItem::GameMusic);  // off
     EXPECT_EQ(h.s.musicOff, 1);
-    playMusic(h.game, "woods");   // entering an area while music is off
+    playMusic(h.game, "woods");  // entering an area while music is off
     EXPECT_EQ(h.s.currentMusic, "woods");
     h.menu(MenuItem::GameMusic);  // on again: the new area's music starts
     EXPECT_EQ(h.said("music"), (std::vector<std::string>{"js1 loop", "stop", "woods loop"}));

@@ -240,7 +240,8 @@ TEST_F(Solving, ChapterOneCanBePlayedFromTheStartCellToTheMadman) {
 }
 
 TEST_F(Solving, AKeyBehindItsOwnLockIsNoWay) {
-    build(area(1, 3, 1) + "1 D.k\nexits\nD 门 door1 to 2 D lock 1\ncontainers\nk 柜子 lock 1 sound box holds tool 小钥匙\n" +
+    build(area(1, 3, 1) +
+          "1 D.k\nexits\nD 门 door1 to 2 D lock 1\ncontainers\nk 柜子 lock 1 sound box holds tool 小钥匙\n" +
           area(2, 1, 1) + "1 D\nexits\nD 门 door1 to 1 D\n");
     EXPECT_FALSE(solve(2, 1).lastAreaReached);
     s.areas[1].map[3][1].lockNumber = 0;
@@ -249,7 +250,8 @@ TEST_F(Solving, AKeyBehindItsOwnLockIsNoWay) {
 
 TEST_F(Solving, OneFirePitIsJumpedTwoAreNotAndObstaclesCannotBeJumped) {
     // A one-cell-wide passage: start at its west end, the exit at its east end.
-    const std::string tail = "exits\nD 门 door1 to 2 D\nhazards\nf 火坑\n" + area(2, 1, 1) + "1 D\nexits\nD 门 door1 to 1 D\n";
+    const std::string tail =
+        "exits\nD 门 door1 to 2 D\nhazards\nf 火坑\n" + area(2, 1, 1) + "1 D\nexits\nD 门 door1 to 1 D\n";
     build(area(1, 5, 1) + "1 ..f.D\n" + tail);
     EXPECT_TRUE(solve().lastAreaReached);
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/files.h"
 #include "checks/sound_catalogue.h"
+#include "platform/files.h"
 
 using namespace vaskelith;
 namespace fs = std::filesystem;
@@ -62,10 +62,13 @@ bool looksLikeMp3(const fs::path& file) {
 TEST(SoundCatalogue, NamesComeFromTheGameData) {
     const SoundCatalogue c = requestableSounds();
     // A few names that only the data can produce.
-    for (const char* name : {"gun1suc", "dagger" "los", "die51", "electric0", "buttonoff", "clickon",
-                             "alarm0", "alarm6u", "alarm10", "wait"})
+    for (const char* name : {"gun1suc",
+                             "dagger"
+                             "los",
+                             "die51", "electric0", "buttonoff", "clickon", "alarm0", "alarm6u", "alarm10", "wait"})
         EXPECT_TRUE(c.effects.count(name)) << name;
-    for (const char* name : {"js1", "woods", "wind", "js3", "wait", "gamebegin"}) EXPECT_TRUE(c.music.count(name)) << name;
+    for (const char* name : {"js1", "woods", "wind", "js3", "wait", "gamebegin"})
+        EXPECT_TRUE(c.music.count(name)) << name;
 }
 
 TEST(SoundCatalogue, EveryRequestableSoundHasAnAudibleFile) {
@@ -75,5 +78,6 @@ TEST(SoundCatalogue, EveryRequestableSoundHasAnAudibleFile) {
         const std::string problem = wavProblem(kRun / "sounds" / (name + ".wav"));
         EXPECT_EQ(problem, "") << "sounds/" << name << ".wav";
     }
-    for (const std::string& name : c.music) EXPECT_TRUE(looksLikeMp3(kRun / "music" / (name + ".mp3"))) << "music/" << name << ".mp3";
+    for (const std::string& name : c.music)
+        EXPECT_TRUE(looksLikeMp3(kRun / "music" / (name + ".mp3"))) << "music/" << name << ".mp3";
 }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/headless_platform.h"
 #include "platform/files.h"
+#include "platform/headless/headless_platform.h"
 #include "saving/store.h"
 #include "saving/store_file.h"
 
@@ -72,7 +72,8 @@ TEST_F(StoreTest, ReplacingAndAddingKeepTheOtherLines) {
 
 TEST_F(StoreTest, TheLineRulesAtTheirEdges) {
     writePlain("[A] \r\nk=1\r\n[B]\r\ne=a=b\r\nv= spaced \r\n");
-    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "k", "d"), "d") << "a header with a trailing blank is not found";
+    EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "k", "d"), "d")
+        << "a header with a trailing blank is not found";
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "e", "d"), "d") << "a value with = is never found";
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "v"), " spaced ") << "values are not trimmed";
     EXPECT_EQ(readStoreKey(*platform, fs::path(dir / "missing.scfg").string(), kPassword, "B", "v", "d"), "")
@@ -166,7 +167,8 @@ TEST_F(StoreTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
         ::waitpid(child, &status, 0);
         std::vector<std::string> keys, values;
         for (int i = 1; i <= 192; ++i) keys.push_back(std::to_string(i));
-        ASSERT_TRUE(readStoreKeys(*platform, file, kPassword, "GAME", keys, values)) << "after " << delayMicros << " us";
+        ASSERT_TRUE(readStoreKeys(*platform, file, kPassword, "GAME", keys, values))
+            << "after " << delayMicros << " us";
         const std::string prefix = values[0].substr(0, 3);
         ASSERT_TRUE(prefix == "old" || prefix == "new") << values[0];
         for (int i = 0; i < 192; ++i) ASSERT_EQ(values[i], prefix + std::to_string(i + 1)) << "a mixed save";

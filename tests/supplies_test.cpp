@@ -41,8 +41,8 @@ TEST(UseSupply, RestorativeHealsUpToTheMaximumAndIsUsedUpEvenAtFullHealth) {
     struct Case {
         int type, before, after;
     };
-    const Case cases[] = {{kRestorative, 30, 80}, {kRestorative, 60, 100}, {kRestorative, 100, 100},
-                          {kRestorativeII, -5, 95}};
+    const Case cases[] = {
+        {kRestorative, 30, 80}, {kRestorative, 60, 100}, {kRestorative, 100, 100}, {kRestorativeII, -5, 95}};
     for (const Case& c : cases) {
         Harness h;
         h.startInArea(5, 5, 1, 1);

@@ -85,11 +85,7 @@ struct ArmorRow {
     int defence, weight;
 };
 const ArmorRow kArmors[] = {
-    {1, "皮甲", 5, 5},
-    {2, "铁甲", 10, 12},
-    {3, "铜甲", 20, 20},
-    {4, "藤甲", 25, 8},
-    {5, "蟒袍", 30, 15},
+    {1, "皮甲", 5, 5}, {2, "铁甲", 10, 12}, {3, "铜甲", 20, 20}, {4, "藤甲", 25, 8}, {5, "蟒袍", 30, 15},
 };
 
 struct SupplyRow {
@@ -101,16 +97,11 @@ struct SupplyRow {
     const char* useSound;
 };
 const SupplyRow kSupplies[] = {
-    {1, "恢复剂-I", 50, 0, 0, "", 0, 2, 200, "drink"},
-    {2, "A型弹夹", 0, 0, 100, "A", 0, 2, 1000, "clip1"},
-    {3, "恢复剂-II", 100, 0, 0, "", 0, 3, 200, "drink"},
-    {4, "B型弹夹", 0, 0, 50, "B", 0, 3, 1000, "clip2"},
-    {5, "恢复剂-III", 200, 0, 0, "", 0, 5, 200, "drink"},
-    {6, "改造装置", 0, 0, 0, "", 1, 20, 3000, "assemble"},
-    {7, "D型弹夹", 0, 0, 40, "D", 0, 5, 1000, "clip4"},
-    {8, "E型弹夹", 0, 0, 80, "E", 0, 4, 1000, "clip5"},
-    {9, "杀虫药", 0, 0, 100, "C", 0, 5, 1000, "clip3"},
-    {10, "解毒草", 0, 1, 0, "", 0, 2, 200, "eat"},
+    {1, "恢复剂-I", 50, 0, 0, "", 0, 2, 200, "drink"},    {2, "A型弹夹", 0, 0, 100, "A", 0, 2, 1000, "clip1"},
+    {3, "恢复剂-II", 100, 0, 0, "", 0, 3, 200, "drink"},  {4, "B型弹夹", 0, 0, 50, "B", 0, 3, 1000, "clip2"},
+    {5, "恢复剂-III", 200, 0, 0, "", 0, 5, 200, "drink"}, {6, "改造装置", 0, 0, 0, "", 1, 20, 3000, "assemble"},
+    {7, "D型弹夹", 0, 0, 40, "D", 0, 5, 1000, "clip4"},   {8, "E型弹夹", 0, 0, 80, "E", 0, 4, 1000, "clip5"},
+    {9, "杀虫药", 0, 0, 100, "C", 0, 5, 1000, "clip3"},   {10, "解毒草", 0, 1, 0, "", 0, 2, 200, "eat"},
     {11, "恢复剂-IV", 300, 0, 0, "", 0, 6, 200, "drink"},
 };
 
@@ -121,12 +112,8 @@ struct TrapRow {
     const char* sound;
 };
 const TrapRow kTraps[] = {
-    {1, "火坑", 0, 20, "fire"},
-    {2, "电箱", 0, 40, "electric"},
-    {3, "硫酸池", 0, 80, "acid"},
-    {4, "漩涡", 0, 100, "whirlpool"},
-    {5, "铡刀", 3, 200, "blade"},
-    {6, "暗箭", 2, 300, "arrows"},
+    {1, "火坑", 0, 20, "fire"},       {2, "电箱", 0, 40, "electric"}, {3, "硫酸池", 0, 80, "acid"},
+    {4, "漩涡", 0, 100, "whirlpool"}, {5, "铡刀", 3, 200, "blade"},   {6, "暗箭", 2, 300, "arrows"},
 };
 
 struct ToolRow {
@@ -134,28 +121,12 @@ struct ToolRow {
     const char *name, *sound;
 };
 const ToolRow kTools[] = {
-    {1, "小钥匙", "key"},
-    {2, "仓库钥匙", "key"},
-    {3, "房门钥匙", "key"},
-    {4, "铁钥匙", "key"},
-    {5, "金属卡", "card"},
-    {6, "铜钥匙", "key"},
-    {7, "银钥匙", "key"},
-    {8, "金钥匙", "key"},
-    {9, "红色钥匙", "key"},
-    {10, "黄钥匙", "key"},
-    {11, "蓝钥匙", "key"},
-    {12, "绿钥匙", "key"},
-    {13, "黑钥匙", "key"},
-    {14, "白钥匙", "key"},
-    {15, "红色磁卡", "card"},
-    {16, "黄色磁卡", "card"},
-    {17, "蓝色磁卡", "card"},
-    {18, "绿色磁卡", "card"},
-    {19, "银色磁卡", "card"},
-    {20, "金色磁卡", "card"},
-    {21, "密码纸", "paper"},
-    {22, "密码卡片", "card"},
+    {1, "小钥匙", "key"},     {2, "仓库钥匙", "key"},   {3, "房门钥匙", "key"},   {4, "铁钥匙", "key"},
+    {5, "金属卡", "card"},    {6, "铜钥匙", "key"},     {7, "银钥匙", "key"},     {8, "金钥匙", "key"},
+    {9, "红色钥匙", "key"},   {10, "黄钥匙", "key"},    {11, "蓝钥匙", "key"},    {12, "绿钥匙", "key"},
+    {13, "黑钥匙", "key"},    {14, "白钥匙", "key"},    {15, "红色磁卡", "card"}, {16, "黄色磁卡", "card"},
+    {17, "蓝色磁卡", "card"}, {18, "绿色磁卡", "card"}, {19, "银色磁卡", "card"}, {20, "金色磁卡", "card"},
+    {21, "密码纸", "paper"},  {22, "密码卡片", "card"},
 };
 
 struct SwitchRow {
@@ -177,8 +148,8 @@ void expectTable(const Array1<Record, N>& table, const Rows& rows, Make make, Em
     for (int i = 1; i <= N; ++i) expected[i] = empty(i);
     for (const auto& r : rows) expected[r.row] = make(r);
     for (int i = 1; i <= N; ++i)
-        EXPECT_TRUE(table[i] == expected[i]) << what << " row " << i << "\n  actual:   " << toJson(table[i])
-                                             << "\n  expected: " << toJson(expected[i]);
+        EXPECT_TRUE(table[i] == expected[i])
+            << what << " row " << i << "\n  actual:   " << toJson(table[i]) << "\n  expected: " << toJson(expected[i]);
 }
 
 EnemyRecord enemy(const EnemyRow& r) {
@@ -283,13 +254,50 @@ SwitchRecord switchType(const SwitchRow& r) {
 }
 
 void expectAllTables(const GameState& s) {
-    expectTable(s.enemyTypes, kEnemies, enemy, [](int i) { EnemyRecord e; e.typeNumber = i; return e; }, "enemy");
-    expectTable(s.weaponTypes, kWeapons, weapon, [](int i) { WeaponRecord w; w.typeNumber = i; return w; }, "weapon");
-    expectTable(s.armorTypes, kArmors, armor, [](int i) { ArmorRecord a; a.typeNumber = i; return a; }, "armour");
-    expectTable(s.supplyTypes, kSupplies, supply, [](int i) { SupplyRecord u; u.typeNumber = i; return u; }, "supply");
-    expectTable(s.trapTypes, kTraps, trap, [](int) { return TrapRecord{}; }, "hazard");
-    expectTable(s.toolTypes, kTools, tool, [](int i) { ToolRecord t; t.keyNumber = i; return t; }, "tool");
-    expectTable(s.switchTypes, kSwitches, switchType, [](int) { return SwitchRecord{}; }, "switch");
+    expectTable(
+        s.enemyTypes, kEnemies, enemy,
+        [](int i) {
+            EnemyRecord e;
+            e.typeNumber = i;
+            return e;
+        },
+        "enemy");
+    expectTable(
+        s.weaponTypes, kWeapons, weapon,
+        [](int i) {
+            WeaponRecord w;
+            w.typeNumber = i;
+            return w;
+        },
+        "weapon");
+    expectTable(
+        s.armorTypes, kArmors, armor,
+        [](int i) {
+            ArmorRecord a;
+            a.typeNumber = i;
+            return a;
+        },
+        "armour");
+    expectTable(
+        s.supplyTypes, kSupplies, supply,
+        [](int i) {
+            SupplyRecord u;
+            u.typeNumber = i;
+            return u;
+        },
+        "supply");
+    expectTable(
+        s.trapTypes, kTraps, trap, [](int) { return TrapRecord{}; }, "hazard");
+    expectTable(
+        s.toolTypes, kTools, tool,
+        [](int i) {
+            ToolRecord t;
+            t.keyNumber = i;
+            return t;
+        },
+        "tool");
+    expectTable(
+        s.switchTypes, kSwitches, switchType, [](int) { return SwitchRecord{}; }, "switch");
 }
 
 }  // namespace

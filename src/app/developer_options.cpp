@@ -4,10 +4,10 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "chapters/test_area.h"
 #include "commands/dispatcher.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "chapters/test_area.h"
 
 namespace vaskelith {
 

@@ -15,7 +15,7 @@ class Dispatcher;
 
 struct DeveloperOptions {
     bool testArea = false;
-    std::optional<std::string> testMessage;  // F12 shows it on the message line
+    std::optional<std::string> testMessage;    // F12 shows it on the message line
     std::optional<std::string> testInfoTitle;  // F11 opens the info window
     std::string testInfoText;
 };

@@ -6,8 +6,8 @@
 
 #include "app/audio_factory.h"
 #include "app/developer_options.h"
-#include "platform/qt/qt_platform.h"
 #include "commands/dispatcher.h"
+#include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
 using namespace vaskelith;

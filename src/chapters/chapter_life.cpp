@@ -74,7 +74,8 @@ void scaleEnemies(GameState& s) {
         if (area.name.empty()) continue;
         for (EnemyRecord& e : area.enemies) {
             if (e.name.empty()) continue;
-            e.maxHitPoints = e.maxHitPoints + static_cast<int>(e.maxHitPoints * static_cast<double>(s.difficulty) / 3.0);
+            e.maxHitPoints =
+                e.maxHitPoints + static_cast<int>(e.maxHitPoints * static_cast<double>(s.difficulty) / 3.0);
             e.hitPoints = e.maxHitPoints;
             e.attack = e.attack + static_cast<int>(e.attack * static_cast<double>(s.difficulty) / 3.0);
         }

@@ -108,8 +108,8 @@ struct PendingExit {
     Target target;
 };
 
-const std::array<const char*, 8> kAreaFields = {"name",  "width", "height", "soundSet", "combatZone",
-                                                "music", "floorSound", "stepTime"};
+const std::array<const char*, 8> kAreaFields = {"name",       "width", "height",     "soundSet",
+                                                "combatZone", "music", "floorSound", "stepTime"};
 const std::array<const char*, 8> kSections = {"map",   "obstacles", "exits",    "containers",
                                               "items", "hazards",   "switches", "enemies"};
 
@@ -167,7 +167,8 @@ private:
         if (!draft_) return fail(line, "unknown key \"" + word + "\" before the first area");
         if (t.size() == 1 && isSection(word)) return startSection(line, word);
         if (section_.empty()) return areaField(line, t);
-        if (section_ == "map") return fail(line, "the map is complete; expected a section name, found \"" + word + "\"");
+        if (section_ == "map")
+            return fail(line, "the map is complete; expected a section name, found \"" + word + "\"");
         if (section_ == "enemies") return enemyLine(line, t);
         return symbolLine(line, t);
     }
@@ -185,8 +186,7 @@ private:
         if (*parseInt(t[1]) != expected)
             return fail(line, "areas are numbered 1, 2, 3 … without gaps: expected area " + std::to_string(expected) +
                                   ", found area " + t[1]);
-        if (expected > kAreaCount)
-            return fail(line, "a chapter has at most " + std::to_string(kAreaCount) + " areas");
+        if (expected > kAreaCount) return fail(line, "a chapter has at most " + std::to_string(kAreaCount) + " areas");
         draft_ = AreaDraft{};
         draft_->line = line;
         section_.clear();
@@ -271,8 +271,7 @@ private:
 
     bool symbolLine(int line, const std::vector<std::string>& t) {
         if (t[0].size() != 1)
-            return fail(line, "expected a map symbol (one character) at the start of the line, found \"" + t[0] +
-                                  "\"");
+            return fail(line, "expected a map symbol (one character) at the start of the line, found \"" + t[0] + "\"");
         const char symbol = t[0][0];
         if (symbol == '.') return fail(line, "'.' is plain floor and cannot be defined");
         if (draft_->symbols.count(symbol))
@@ -507,9 +506,8 @@ private:
     bool resolveInArea(const AreaDraft& d, int line, const Target& t, const char* what, int& x, int& y) {
         if (t.symbol == 0) {
             if (t.x < 1 || t.x > d.data.width || t.y < 1 || t.y > d.data.height)
-                return fail(line, std::string(what) + " " + cellText(t.x, t.y) + " lies outside area " +
-                                      d.data.name + " (" + std::to_string(d.data.width) + "x" +
-                                      std::to_string(d.data.height) + ")");
+                return fail(line, std::string(what) + " " + cellText(t.x, t.y) + " lies outside area " + d.data.name +
+                                      " (" + std::to_string(d.data.width) + "x" + std::to_string(d.data.height) + ")");
             x = t.x;
             y = t.y;
             return true;
@@ -534,10 +532,10 @@ private:
             for (std::size_t c = 0; c < d.rows[r].size(); ++c) {
                 const char symbol = d.rows[r][c];
                 if (symbol != '.' && !d.symbols.count(symbol))
-                    return fail(d.rowLines[r], "symbol " + quoted(symbol) + " at " +
-                                                   cellText(static_cast<int>(c) + 1,
-                                                            d.data.height - static_cast<int>(r)) +
-                                                   " is not defined in this area");
+                    return fail(d.rowLines[r],
+                                "symbol " + quoted(symbol) + " at " +
+                                    cellText(static_cast<int>(c) + 1, d.data.height - static_cast<int>(r)) +
+                                    " is not defined in this area");
             }
         for (char symbol : d.symbolOrder)
             if (occurrences(d, symbol).empty())

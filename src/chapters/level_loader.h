@@ -15,7 +15,6 @@
 namespace vaskelith {
 struct GameState;
 
-
 struct LevelError {
     std::string file;
     int line = 0;  // 0: the fault belongs to the file as a whole
@@ -45,7 +44,7 @@ struct PlacedEnemy {
 };
 
 struct PlacedHazard {
-    int type = 0;  // row of trapTypes
+    int type = 0;     // row of trapTypes
     int markerX = 0;  // 0: no marker cell
     int markerY = 0;
     int slotX = 0;  // 0: no slot, the marker only warns the looking player
@@ -69,7 +68,7 @@ struct AreaData {
     std::string music;
     int floorSound = 0;
     int stepTime = 0;
-    std::string environment;  // of every cell ("水" in pipes), unless a cell says otherwise
+    std::string environment;        // of every cell ("水" in pipes), unless a cell says otherwise
     std::vector<PlacedCell> cells;  // in the order the map reads: top row first
     std::vector<PlacedEnemy> enemies;
     std::vector<PlacedHazard> hazards;

@@ -84,11 +84,12 @@ std::string drawChapterAreas(const GameState& s) {
                     line = "exit " + c.objectName + " -> area " + std::to_string(c.exitArea) + " " +
                            at(c.exitX, c.exitY) + " sound " + c.exitSound + guards(c) + items(s, c);
                 else if (!c.containerName.empty())
-                    line = "container " + c.containerName + guards(c) + (c.exitSound.empty() ? "" : " sound " + c.exitSound) +
-                           items(s, c);
+                    line = "container " + c.containerName + guards(c) +
+                           (c.exitSound.empty() ? "" : " sound " + c.exitSound) + items(s, c);
                 else if (c.weaponType || c.supplyType || c.armorType || c.toolType)
                     line = "item" + items(s, c);
-                if (c.switchNumber) line += (line.empty() ? "" : "; ") + std::string("switch ") + std::to_string(c.switchNumber);
+                if (c.switchNumber)
+                    line += (line.empty() ? "" : "; ") + std::string("switch ") + std::to_string(c.switchNumber);
                 if (c.hazardType)
                     line += (line.empty() ? "" : "; ") + std::string("hazard marker ") + s.trapTypes[c.hazardType].name;
                 if (!line.empty()) out += "    " + at(x, y) + " " + line + "\n";
@@ -104,7 +105,8 @@ std::string drawChapterAreas(const GameState& s) {
         }
         for (int k = 1; k <= kTrapSlots; ++k)
             if (!a.traps[k].name.empty())
-                out += "    hazard " + std::to_string(k) + " " + a.traps[k].name + " at " + at(a.traps[k].x, a.traps[k].y) + "\n";
+                out += "    hazard " + std::to_string(k) + " " + a.traps[k].name + " at " +
+                       at(a.traps[k].x, a.traps[k].y) + "\n";
         for (int k = 1; k <= kSwitchSlots; ++k)
             if (!a.switches[k].name.empty())
                 out += "    switch " + std::to_string(k) + " " + a.switches[k].name + " controls " +

@@ -16,9 +16,7 @@ namespace {
 
 constexpr const char* kGun = "枪";
 
-bool withinReach(int own, int other, double reach) {
-    return withinTolerance(other, own - reach, own + reach);
-}
+bool withinReach(int own, int other, double reach) { return withinTolerance(other, own - reach, own + reach); }
 
 // The slot of the nearest enemy the weapon can hurt, 0 for none. Only an
 // enemy that has noticed the player can be hit; ties keep the lower slot.

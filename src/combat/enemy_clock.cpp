@@ -22,9 +22,7 @@ namespace {
 // so that all of them stay in step across areas.
 bool isMultiple(double count, double period) { return std::fabs(std::fmod(count, period)) <= kTolerance; }
 
-bool within(int own, int other, int range) {
-    return withinTolerance(other, own - range, own + range);
-}
+bool within(int own, int other, int range) { return withinTolerance(other, own - range, own + range); }
 
 // One leg of a patrol: the coordinate it changes, the direction, the bound
 // it walks to, and where it turns when it gets there.
@@ -42,10 +40,14 @@ struct PatrolLeg {
 };
 
 constexpr PatrolLeg kPatrolLegs[] = {
-    {"东", &EnemyRecord::x, +1, &EnemyRecord::patrolEast, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "南", "西"},
-    {"西", &EnemyRecord::x, -1, &EnemyRecord::patrolWest, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "北", "东"},
-    {"南", &EnemyRecord::y, -1, &EnemyRecord::patrolSouth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "西", "北"},
-    {"北", &EnemyRecord::y, +1, &EnemyRecord::patrolNorth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "东", "南"},
+    {"东", &EnemyRecord::x, +1, &EnemyRecord::patrolEast, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "南",
+     "西"},
+    {"西", &EnemyRecord::x, -1, &EnemyRecord::patrolWest, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "北",
+     "东"},
+    {"南", &EnemyRecord::y, -1, &EnemyRecord::patrolSouth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "西",
+     "北"},
+    {"北", &EnemyRecord::y, +1, &EnemyRecord::patrolNorth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "东",
+     "南"},
 };
 
 void leaveBody(Game& g, int slot, const EnemyRecord& e) {

@@ -19,14 +19,12 @@ std::string weaponLine(const WeaponRecord& w) { return w.name + "：弹药" + de
 // What "s" and "w" say about the item in hand of a category.
 std::string categoryAnnouncement(const GameState& s, int category) {
     switch (category) {
-        case kWeapons:
-            return s.currentWeapon.name.empty() ? "没有武器" : weaponLine(s.currentWeapon);
+        case kWeapons: return s.currentWeapon.name.empty() ? "没有武器" : weaponLine(s.currentWeapon);
         case kSupplies:
-            return s.currentSupply.name.empty() ? "没有补给品" : s.currentSupply.name + "：" + s.currentSupply.description;
-        case kArmour:
-            return s.currentArmor.name.empty() ? "没有甲胄" : s.currentArmor.name;
-        default:
-            return s.currentTool.name.empty() ? "没有工具" : s.currentTool.name;
+            return s.currentSupply.name.empty() ? "没有补给品"
+                                                : s.currentSupply.name + "：" + s.currentSupply.description;
+        case kArmour: return s.currentArmor.name.empty() ? "没有甲胄" : s.currentArmor.name;
+        default: return s.currentTool.name.empty() ? "没有工具" : s.currentTool.name;
     }
 }
 
@@ -78,8 +76,8 @@ void announceCategory(Game& g) {
 std::string weaponDescription(const WeaponRecord& w) {
     return w.name + "-" + formatReal(w.grade + 1.0) + ":弹药" + decimal(w.ammo) + ";弹型" + w.ammoType + ";攻击力" +
            formatReal(effectiveAttack(w)) + ";射程" + formatReal(effectiveRange(w)) + ";忙碌" +
-           formatReal(effectiveBusyTime(w) / 1000.0) + "秒;重量" + decimal(w.weight) + ";升级所需经验值:" +
-           formatReal(upgradeCost(w)) + ";" + w.description;
+           formatReal(effectiveBusyTime(w) / 1000.0) + "秒;重量" + decimal(w.weight) +
+           ";升级所需经验值:" + formatReal(upgradeCost(w)) + ";" + w.description;
 }
 
 std::string supplyDescription(const SupplyRecord& u) {
@@ -93,19 +91,15 @@ std::string supplyDescription(const SupplyRecord& u) {
 
 std::string itemDescription(const GameState& s) {
     switch (s.selectedCategory) {
-        case kWeapons:
-            return s.currentWeapon.name.empty() ? "" : weaponDescription(s.currentWeapon);
-        case kSupplies:
-            return s.currentSupply.name.empty() ? "" : supplyDescription(s.currentSupply);
+        case kWeapons: return s.currentWeapon.name.empty() ? "" : weaponDescription(s.currentWeapon);
+        case kSupplies: return s.currentSupply.name.empty() ? "" : supplyDescription(s.currentSupply);
         case kArmour: {
             const ArmorRecord& a = s.currentArmor;
             if (a.name.empty()) return "";
             return a.name + ";防御力" + decimal(a.defence) + ";重量" + decimal(a.weight) + ";" + a.description;
         }
-        case kTools:
-            return s.currentTool.name.empty() ? "" : s.currentTool.name + ":" + s.currentTool.description;
-        default:
-            return "";
+        case kTools: return s.currentTool.name.empty() ? "" : s.currentTool.name + ":" + s.currentTool.description;
+        default: return "";
     }
 }
 
@@ -116,8 +110,8 @@ void showStatus(Game& g) {
     playSound(g, "check");
     std::string text = s.playerName + ":等级:" + decimal(s.level) + ";体力" + decimal(s.hitPoints) + "/" +
                        decimal(s.maxHitPoints) + ";经验值:" + decimal(s.experience) + "/" +
-                       decimal(s.experienceToNext) + ";负重:" + decimal(s.load) + "/" + decimal(s.maxLoad) +
-                       ";速度" + decimal(s.speed) + ";";
+                       decimal(s.experienceToNext) + ";负重:" + decimal(s.load) + "/" + decimal(s.maxLoad) + ";速度" +
+                       decimal(s.speed) + ";";
     if (s.poison > 0) text += "中毒";
     showMessage(g, text);
 }

@@ -4,10 +4,10 @@
 
 #include "combat/enemy_clock.h"
 #include "commands/key_map.h"
-#include "shell/busy.h"
-#include "shell/game.h"
 #include "commands/menus.h"
 #include "commands/startup.h"
+#include "shell/busy.h"
+#include "shell/game.h"
 #include "sound/sound_test.h"
 
 namespace vaskelith {
@@ -84,12 +84,8 @@ void Dispatcher::soundTestKeyDown(int keyCode, int modifiers) {
     run([&] { soundTestKey(game_, keyCode, modifiers); });
 }
 
-void Dispatcher::soundTestDestroyed() {
-    soundTestWindowDestroyed(game_);
-}
+void Dispatcher::soundTestDestroyed() { soundTestWindowDestroyed(game_); }
 
-void Dispatcher::timerRestarted(Timer timer) {
-    (timer == Timer::Player ? heldPlayer_ : heldEnemy_) = false;
-}
+void Dispatcher::timerRestarted(Timer timer) { (timer == Timer::Player ? heldPlayer_ : heldEnemy_) = false; }
 
 }  // namespace vaskelith

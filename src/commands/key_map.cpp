@@ -53,14 +53,10 @@ const KeyAction kKeyActions[] = {
 };
 
 const CharacterAction kCharacterActions[] = {
-    {U'z', KeyGuard::None, describeCell},
-    {U'a', KeyGuard::None, showStatus},
-    {U'c', KeyGuard::SupplyInHand, useSupply},
-    {U'd', KeyGuard::None, nextItem},
-    {U'e', KeyGuard::None, previousItem},
-    {U's', KeyGuard::None, nextCategory},
-    {U'w', KeyGuard::None, previousCategory},
-    {U'x', KeyGuard::ToolInHand, useTool},
+    {U'z', KeyGuard::None, describeCell},      {U'a', KeyGuard::None, showStatus},
+    {U'c', KeyGuard::SupplyInHand, useSupply}, {U'd', KeyGuard::None, nextItem},
+    {U'e', KeyGuard::None, previousItem},      {U's', KeyGuard::None, nextCategory},
+    {U'w', KeyGuard::None, previousCategory},  {U'x', KeyGuard::ToolInHand, useTool},
     {U'q', KeyGuard::None, describeItem},
 };
 

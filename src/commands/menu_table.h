@@ -10,9 +10,9 @@ namespace vaskelith {
 
 struct MenuEntry {
     MenuItem item;
-    const char* menu;      // caption of the menu that holds the item
-    const char* caption;   // as the menu shows it, with its & accelerator
-    char shortcutLetter;   // Ctrl + this letter, or 0
+    const char* menu;     // caption of the menu that holds the item
+    const char* caption;  // as the menu shows it, with its & accelerator
+    char shortcutLetter;  // Ctrl + this letter, or 0
     bool checkable;
 };
 

@@ -2,10 +2,10 @@
 
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
+#include "commands/startup.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "commands/startup.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
 
@@ -29,17 +29,11 @@ void instantInfoSwitch(Game& g) {
     }
 }
 
-void openInstructions(Game& g) {
-    g.platform.openInViewer(g.platform.runDirectory() / "readme.txt");
-}
+void openInstructions(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "readme.txt"); }
 
-void openGuide(Game& g) {
-    g.platform.openInViewer(g.platform.runDirectory() / "guide.txt");
-}
+void openGuide(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "guide.txt"); }
 
-void showAbout(Game& g) {
-    g.platform.messageBox(kAboutText, "关于", false);
-}
+void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
 
 void menuCommand(Game& g, MenuItem item) {
     switch (item) {

@@ -14,16 +14,12 @@ void mainWindowSetUp(Game& g) {
     g.platform.setMenuVisible(MenuItem::TestGame, false);
 }
 
-bool closeQuery(Game& g) {
-    return g.platform.messageBox("确定要退出游戏？", "", true);
-}
+bool closeQuery(Game& g) { return g.platform.messageBox("确定要退出游戏？", "", true); }
 
 void exitGame(Game& g) {
     if (closeQuery(g)) g.platform.destroyMainWindow();
 }
 
-void clearActionList(Game& g) {
-    g.platform.listClear(Control::ActionList);
-}
+void clearActionList(Game& g) { g.platform.listClear(Control::ActionList); }
 
 }  // namespace vaskelith

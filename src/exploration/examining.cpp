@@ -100,9 +100,18 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     std::string name;
     int weight = 0;
     switch (itemKind) {
-        case kWeaponItem: name = s.weaponTypes[typeNumber].name; weight = s.weaponTypes[typeNumber].weight; break;
-        case kSupplyItem: name = s.supplyTypes[typeNumber].name; weight = s.supplyTypes[typeNumber].weight; break;
-        case kArmorItem: name = s.armorTypes[typeNumber].name; weight = s.armorTypes[typeNumber].weight; break;
+        case kWeaponItem:
+            name = s.weaponTypes[typeNumber].name;
+            weight = s.weaponTypes[typeNumber].weight;
+            break;
+        case kSupplyItem:
+            name = s.supplyTypes[typeNumber].name;
+            weight = s.supplyTypes[typeNumber].weight;
+            break;
+        case kArmorItem:
+            name = s.armorTypes[typeNumber].name;
+            weight = s.armorTypes[typeNumber].weight;
+            break;
         default: name = s.toolTypes[typeNumber].name; break;
     }
 
@@ -142,7 +151,8 @@ void examineCell(Game& g) {
     // Items are taken through takeItem; here the cell is only read.
     const MapCell& cell = cellUnderPlayer(s);
 
-    const bool open = cell.lockNumber == 0 && (cell.requiredSwitch == 0 || switchOn(s.currentArea, cell.requiredSwitch));
+    const bool open =
+        cell.lockNumber == 0 && (cell.requiredSwitch == 0 || switchOn(s.currentArea, cell.requiredSwitch));
     bool attempted = false;
     if (open) {
         bool admitted = true;

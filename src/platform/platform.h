@@ -41,7 +41,7 @@ inline constexpr int kOtherModifiers = 3;
 
 enum class Control {
     MainWindow,
-    ActionList,       // 行动列表框
+    ActionList,  // 行动列表框
     InfoWindow,
     InfoEdit,         // 信息编辑框
     SoundTestWindow,  // 试听

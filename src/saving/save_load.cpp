@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chapters/chapter_life.h"
-#include "platform/files.h"
 #include "chapters/level_data.h"
 #include "combat/experience.h"
 #include "exploration/exits.h"
+#include "platform/files.h"
 #include "saving/save_text.h"
 #include "saving/settings.h"
 #include "saving/store.h"
@@ -28,8 +28,8 @@ const char* const kSection = "GAME";
 
 // Packed change record: 1 AA K XX YY E as a nine-digit number.
 std::string packChange(const ChangeRecord& c) {
-    const double packed = 100000000.0 + c.areaIndex * 1000000.0 + c.changeKind * 100000.0 + c.x * 1000.0 +
-                          c.y * 10.0 + c.enemyNumber;
+    const double packed =
+        100000000.0 + c.areaIndex * 1000000.0 + c.changeKind * 100000.0 + c.x * 1000.0 + c.y * 10.0 + c.enemyNumber;
     return decimal(static_cast<int>(packed));
 }
 
@@ -328,7 +328,8 @@ void loadGame(Game& g) {
     } else {
         Array1<std::string, kSaveLineCount> lines;
         for (int i = 1; i <= kSaveLineCount; ++i) lines[i] = values[static_cast<std::size_t>(i - 1)];
-        if (std::optional<std::string> wrong = checkSaveLines(lines)) problem = "这个存档的内容有误（" + *wrong + "），无法读取。";
+        if (std::optional<std::string> wrong = checkSaveLines(lines))
+            problem = "这个存档的内容有误（" + *wrong + "），无法读取。";
     }
     if (problem) {
         playSound(g, "error");

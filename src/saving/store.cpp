@@ -27,9 +27,7 @@ std::string upper(std::string text) {
     return text;
 }
 
-bool isHeader(const std::string& line, const std::string& section) {
-    return upper(line) == upper("[" + section + "]");
-}
+bool isHeader(const std::string& line, const std::string& section) { return upper(line) == upper("[" + section + "]"); }
 
 bool endsSection(const std::string& line) {
     const std::string t = trim(line);

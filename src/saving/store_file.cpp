@@ -59,8 +59,8 @@ std::optional<Key> deriveKey(const std::string& password, const std::string& sal
     if (auto found = cache.find(id); found != cache.end()) return found->second;
     Key key{};
     if (crypto_pwhash(key.data(), key.size(), password.data(), password.size(),
-                      reinterpret_cast<const unsigned char*>(salt.data()), ops,
-                      static_cast<std::size_t>(memKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13) != 0)
+                      reinterpret_cast<const unsigned char*>(salt.data()), ops, static_cast<std::size_t>(memKiB) * 1024,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     if (cache.size() > 64) cache.clear();
     cache.emplace(std::move(id), key);
@@ -87,17 +87,15 @@ std::string sealStore(const std::string& content, const std::string& password, c
     out += nonce;
     std::string sealed(content.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
     unsigned long long sealedSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        reinterpret_cast<unsigned char*>(sealed.data()), &sealedSize,
-        reinterpret_cast<const unsigned char*>(content.data()), content.size(),
-        reinterpret_cast<const unsigned char*>(out.data()), out.size(), nullptr,
-        reinterpret_cast<const unsigned char*>(nonce.data()), key->data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(sealed.data()), &sealedSize,
+                                               reinterpret_cast<const unsigned char*>(content.data()), content.size(),
+                                               reinterpret_cast<const unsigned char*>(out.data()), out.size(), nullptr,
+                                               reinterpret_cast<const unsigned char*>(nonce.data()), key->data());
     sealed.resize(sealedSize);
     return out + sealed;
 }
 
-std::optional<std::string> unsealStore(const std::string& bytes, const std::string& password,
-                                       StoreOpenError* error) {
+std::optional<std::string> unsealStore(const std::string& bytes, const std::string& password, StoreOpenError* error) {
     auto fail = [&](StoreOpenError e) -> std::optional<std::string> {
         if (error != nullptr) *error = e;
         return std::nullopt;
@@ -129,8 +127,8 @@ std::optional<std::string> unsealStore(const std::string& bytes, const std::stri
     return content;
 }
 
-std::optional<StoreFile> StoreFile::open(const std::filesystem::path& file, StoreMode mode,
-                                         const std::string& password, StoreOpenError* error) {
+std::optional<StoreFile> StoreFile::open(const std::filesystem::path& file, StoreMode mode, const std::string& password,
+                                         StoreOpenError* error) {
     if (!sodiumReady()) {
         if (error != nullptr) *error = StoreOpenError::Unreadable;
         return std::nullopt;

@@ -25,8 +25,8 @@ enum class StoreOpenError { Missing, Unreadable, WrongPasswordOrDamaged, NotASto
 
 class StoreFile {
 public:
-    static std::optional<StoreFile> open(const std::filesystem::path& file, StoreMode mode,
-                                         const std::string& password, StoreOpenError* error = nullptr);
+    static std::optional<StoreFile> open(const std::filesystem::path& file, StoreMode mode, const std::string& password,
+                                         StoreOpenError* error = nullptr);
 
     // Reads one line without its line break and moves past it.
     std::string readLine();

@@ -16,8 +16,6 @@ void showActionMessage(Game& g, const std::string& text) {
     if (g.s.instantInfoOff != 1) showMessage(g, text);
 }
 
-void showInfoWindow(Game& g) {
-    g.platform.showInfoWindow(g.s.infoTitle, g.s.infoText);
-}
+void showInfoWindow(Game& g) { g.platform.showInfoWindow(g.s.infoTitle, g.s.infoText); }
 
 }  // namespace vaskelith

@@ -2,8 +2,8 @@
 // A whole game on the headless platform, wired and started: the main window
 // has been created, so the game stands at its start screen.
 
-#include "platform/headless/headless_platform.h"
 #include "commands/dispatcher.h"
+#include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 
 namespace vaskelith {

@@ -14,10 +14,10 @@
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
-#include "sim/headless_session.h"
-#include "platform/headless/script.h"
-#include "platform/files.h"
 #include "chapters/test_area.h"
+#include "platform/files.h"
+#include "platform/headless/script.h"
+#include "sim/headless_session.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
 
@@ -69,7 +69,8 @@ int chapterTool(const std::string& option, const std::string& argument) {
             return 1;
         }
     fillChapterAreas(*state, chapter);
-    const std::string text = option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
+    const std::string text =
+        option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
     std::fputs(text.c_str(), stdout);
     return 0;
 }

@@ -14,7 +14,7 @@ struct TrapRow {
 };
 
 const TrapRow kTrapRows[] = {
-    {1, "火坑", 0, 20, "fire"},      {2, "电箱", 0, 40, "electric"}, {3, "硫酸池", 0, 80, "acid"},
+    {1, "火坑", 0, 20, "fire"},       {2, "电箱", 0, 40, "electric"}, {3, "硫酸池", 0, 80, "acid"},
     {4, "漩涡", 0, 100, "whirlpool"}, {5, "铡刀", 3, 200, "blade"},   {6, "暗箭", 2, 300, "arrows"},
 };
 

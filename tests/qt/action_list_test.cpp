@@ -3,9 +3,9 @@
 // moves nothing.
 #include <QKeyEvent>
 
+#include "chapters/test_area.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/messages.h"
-#include "chapters/test_area.h"
 #include "tests/qt/qt_fixture.h"
 #include "world/state_json.h"
 
@@ -132,9 +132,10 @@ TEST(ActionListKeys, ReachTheGameWithTheirCodeAndModifierState) {
 TEST(ActionListKeys, SpaceFindsTheGameWithoutAWeaponOnlyWithoutModifiers) {
     // The test area gives the player no weapon: plain Space answers "empty",
     // Ctrl+Space and Shift+Space are no command at all.
-    for (const auto& [held, sounds] : {std::pair{Qt::KeyboardModifiers(Qt::NoModifier), std::vector<std::string>{"empty"}},
-                                       std::pair{Qt::KeyboardModifiers(Qt::ControlModifier), std::vector<std::string>{}},
-                                       std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<std::string>{}}}) {
+    for (const auto& [held, sounds] :
+         {std::pair{Qt::KeyboardModifiers(Qt::NoModifier), std::vector<std::string>{"empty"}},
+          std::pair{Qt::KeyboardModifiers(Qt::ControlModifier), std::vector<std::string>{}},
+          std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<std::string>{}}}) {
         QtSide qt;
         QTest::keyClick(&qt.list(), Qt::Key_Space, held);
         EXPECT_EQ(qt.audio.effectNames(), sounds) << "modifiers " << held.toInt();
@@ -161,8 +162,9 @@ TEST(ActionListKeys, TypedCharactersReachTheGameAsTyped) {
         QApplication::sendEvent(&qt.list(), &press);
         const Outcome got = qt.outcome();
         EXPECT_EQ(got.characters, c.expected) << c.text.toStdString();
-        expectSameGame(got, headlessOutcome(got.keys.empty() ? -1 : got.keys[0].first,
-                                            got.keys.empty() ? 0 : got.keys[0].second, c.expected),
+        expectSameGame(got,
+                       headlessOutcome(got.keys.empty() ? -1 : got.keys[0].first,
+                                       got.keys.empty() ? 0 : got.keys[0].second, c.expected),
                        c.text.toStdString());
     }
     // "c" without a supply in hand is answered by the game itself.
@@ -183,10 +185,10 @@ TEST_F(QtGameTest, ActionListMovesNoSelectionOfItsOwn) {
     platform.setFocus(Control::ActionList);
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
-        {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},  {Qt::Key_Down, Qt::ShiftModifier},
-        {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier},
-        {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier},
-        {Qt::Key_X, Qt::NoModifier},       // type-ahead would jump to "xyz"
+        {Qt::Key_Up, Qt::NoModifier},      {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Down, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
+        {Qt::Key_PageUp, Qt::NoModifier},  {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier},
+        {Qt::Key_X, Qt::NoModifier},  // type-ahead would jump to "xyz"
     };
     for (const auto& [key, held] : presses) {
         QTest::keyClick(&actionList(), key, held);

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/dispatcher.h"
 #include "platform/audio_output.h"
 #include "platform/qt/qt_platform.h"
-#include "commands/dispatcher.h"
 #include "shell/game.h"
 
 namespace vaskelith::qt::testing {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "chapters/test_area.h"
 #include "shell/busy.h"
 #include "shell/messages.h"
-#include "chapters/test_area.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace vaskelith::qt::testing {
@@ -177,7 +177,8 @@ TEST_F(QtGameTest, InfoWindowShowsTitleAndTextAndClosesWithItsButton) {
     // The player reads the text line by line with the caret.
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->textCursor().blockNumber(), 1);
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("第1章：潜入\n第二行\n第三行")) << "the text is not the player's to edit";
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("第1章：潜入\n第二行\n第三行"))
+        << "the text is not the player's to edit";
 
     EXPECT_TRUE(main().isEnabled()) << "the info window is modeless";
     EXPECT_EQ(actionList().count(), 0) << "the main window lost the activation, which empties the message line";

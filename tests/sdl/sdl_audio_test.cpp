@@ -38,8 +38,8 @@ constexpr double kLoudRms = 1000.0;
 std::vector<std::int16_t> sine(double seconds, double hz, int amplitude, int rate) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(
-            amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
+        samples[i] =
+            static_cast<std::int16_t>(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
     }
     return samples;
 }
@@ -88,9 +88,8 @@ void writeMp3(const fs::path& file, double seconds, double hz, int amplitude) {
     lame_set_bWriteVbrTag(lame, 0);
     ASSERT_EQ(lame_init_params(lame), 0);
     std::vector<unsigned char> mp3(samples.size() * 5 / 4 + 2 * 7200);
-    const int body = lame_encode_buffer(lame, samples.data(), samples.data(),
-                                        static_cast<int>(samples.size()), mp3.data(),
-                                        static_cast<int>(mp3.size()));
+    const int body = lame_encode_buffer(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
+                                        mp3.data(), static_cast<int>(mp3.size()));
     ASSERT_GT(body, 0);
     const int tail = lame_encode_flush(lame, mp3.data() + body, static_cast<int>(mp3.size()) - body);
     ASSERT_GE(tail, 0);
@@ -251,11 +250,8 @@ TEST_F(SdlAudioTest, MissingAndDamagedFilesAreSkippedSilently) {
     put32(riffWithGarbage, 4000);
     riffWithGarbage += "WAVE" + noise(3996, 2);
     const std::vector<std::pair<std::string, std::string>> damaged = {
-        {"empty.wav", ""},
-        {"noise.wav", noise(4096, 1)},
-        {"riff-garbage.wav", riffWithGarbage},
-        {"empty.mp3", ""},
-        {"noise.mp3", noise(65536, 3)},
+        {"empty.wav", ""}, {"noise.wav", noise(4096, 1)},  {"riff-garbage.wav", riffWithGarbage},
+        {"empty.mp3", ""}, {"noise.mp3", noise(65536, 3)},
     };
     std::vector<fs::path> files = {dir / "missing.wav", dir / "missing.mp3", dir / "no-such-dir" / "x.wav"};
     for (const auto& [name, bytes] : damaged) {
@@ -282,8 +278,7 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceTheOutputIsSilentAndHarmless) {
     writeWav(dir / "tone.wav", 0.1, 440, 10000);
     writeMp3(dir / "tune.mp3", 0.3, 440, 10000);
     const std::vector<std::pair<const char*, fs::path>> devices = {
-        {"no-such-driver", output},
-        {"disk", "/no-such-dir/output.raw"},  // the driver exists, the device cannot open
+        {"no-such-driver", output}, {"disk", "/no-such-dir/output.raw"},  // the driver exists, the device cannot open
     };
     for (const auto& [driver, file] : devices) {
         SCOPED_TRACE(driver);

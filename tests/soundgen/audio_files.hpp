@@ -11,11 +11,11 @@ namespace sgtest {
 std::filesystem::path runDir();
 
 struct Pcm {
-  int rate = 0;
-  int channels = 0;
-  int bits = 0;
-  std::vector<float> l, r;  // -1..1; r == l for mono
-  std::size_t frames() const { return l.size(); }
+    int rate = 0;
+    int channels = 0;
+    int bits = 0;
+    std::vector<float> l, r;  // -1..1; r == l for mono
+    std::size_t frames() const { return l.size(); }
 };
 
 // Throws std::runtime_error with the reason when the file is not a PCM WAV.
@@ -29,7 +29,6 @@ double toDb(double amplitude);
 // Crossings of zero per second over [from, to): a pitch estimate for tones.
 double crossingsPerSecond(const std::vector<float>& x, int rate, std::size_t from, std::size_t to);
 // Magnitude of one frequency over the whole channel (Goertzel), normalised.
-double toneLevel(const std::vector<float>& x, int rate, double hz, std::size_t from = 0,
-                 std::size_t to = SIZE_MAX);
+double toneLevel(const std::vector<float>& x, int rate, double hz, std::size_t from = 0, std::size_t to = SIZE_MAX);
 
 }  // namespace sgtest

@@ -15,44 +15,44 @@
 namespace {
 
 TEST(SoundCatalogue, EveryNameTheGameBuildsHasAFile) {
-  const auto& cat = sg::catalogue();
-  for (const auto& name : sgtest::expectedEffects()) {
-    EXPECT_NE(cat.findEffect(name), nullptr) << "no recipe for effect " << name;
-    EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "sounds" / (name + ".wav")))
-        << "missing sounds/" << name << ".wav";
-  }
-  for (const auto& name : sgtest::expectedMusic()) {
-    EXPECT_NE(cat.findMusic(name), nullptr) << "no recipe for music " << name;
-    EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "music" / (name + ".mp3")))
-        << "missing music/" << name << ".mp3";
-  }
+    const auto& cat = sg::catalogue();
+    for (const auto& name : sgtest::expectedEffects()) {
+        EXPECT_NE(cat.findEffect(name), nullptr) << "no recipe for effect " << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "sounds" / (name + ".wav")))
+            << "missing sounds/" << name << ".wav";
+    }
+    for (const auto& name : sgtest::expectedMusic()) {
+        EXPECT_NE(cat.findMusic(name), nullptr) << "no recipe for music " << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "music" / (name + ".mp3")))
+            << "missing music/" << name << ".mp3";
+    }
 }
 
 TEST(SoundCatalogue, JinglesPlayOnceAndEverythingElseLoops) {
-  for (const auto& m : sg::catalogue().pieces()) {
-    bool jingle = m.name == "gamebegin" || m.name == "gamefail" || m.name == "gameover";
-    EXPECT_EQ(m.loop, !jingle) << m.name;
-  }
+    for (const auto& m : sg::catalogue().pieces()) {
+        bool jingle = m.name == "gamebegin" || m.name == "gamefail" || m.name == "gameover";
+        EXPECT_EQ(m.loop, !jingle) << m.name;
+    }
 }
 
 TEST(SoundCatalogue, ListPrintsExactlyTheFilesTheGeneratorWrites) {
-  std::FILE* f = popen((std::string("\"") + SOUNDGEN_EXE + "\" --list").c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  std::set<std::string> listed;
-  char line[512];
-  while (std::fgets(line, sizeof line, f)) {
-    std::string s(line);
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    EXPECT_TRUE(listed.insert(s).second) << "listed twice: " << s;
-  }
-  ASSERT_EQ(pclose(f), 0);
+    std::FILE* f = popen((std::string("\"") + SOUNDGEN_EXE + "\" --list").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::set<std::string> listed;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        EXPECT_TRUE(listed.insert(s).second) << "listed twice: " << s;
+    }
+    ASSERT_EQ(pclose(f), 0);
 
-  std::set<std::string> onDisk;
-  for (const char* dir : {"sounds", "music"})
-    for (const auto& e : std::filesystem::directory_iterator(sgtest::runDir() / dir))
-      onDisk.insert(std::string(dir) + "/" + e.path().filename().string());
-  EXPECT_EQ(listed, onDisk);
-  EXPECT_EQ(listed.size(), sg::catalogue().effects().size() + sg::catalogue().pieces().size());
+    std::set<std::string> onDisk;
+    for (const char* dir : {"sounds", "music"})
+        for (const auto& e : std::filesystem::directory_iterator(sgtest::runDir() / dir))
+            onDisk.insert(std::string(dir) + "/" + e.path().filename().string());
+    EXPECT_EQ(listed, onDisk);
+    EXPECT_EQ(listed.size(), sg::catalogue().effects().size() + sg::catalogue().pieces().size());
 }
 
 }  // namespace

@@ -16,46 +16,46 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path freshDir(const std::string& tag) {
-  fs::path p = fs::temp_directory_path() / ("vaskelith-soundgen-" + tag + "-" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  return p;
+    fs::path p = fs::temp_directory_path() / ("vaskelith-soundgen-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    return p;
 }
 
 int generate(const fs::path& dir, const std::string& extra) {
-  std::string cmd = std::string("\"") + SOUNDGEN_EXE + "\" " + extra + " \"" + dir.string() + "\"";
-  return std::system(cmd.c_str());
+    std::string cmd = std::string("\"") + SOUNDGEN_EXE + "\" " + extra + " \"" + dir.string() + "\"";
+    return std::system(cmd.c_str());
 }
 
 TEST(Determinism, TwoRunsWriteTheSameBytes) {
-  fs::path a = freshDir("a"), b = freshDir("b");
-  ASSERT_EQ(generate(a, "--jobs 2"), 0);
-  ASSERT_EQ(generate(b, "--jobs 2"), 0);
-  std::size_t compared = 0;
-  for (const auto& e : sg::catalogue().effects()) {
-    std::string rel = sg::effectPath(e.name);
-    EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
-    ++compared;
-  }
-  for (const auto& m : sg::catalogue().pieces()) {
-    std::string rel = sg::musicPath(m.name);
-    EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
-    ++compared;
-  }
-  EXPECT_EQ(compared, sg::catalogue().effects().size() + sg::catalogue().pieces().size());
-  // The build's own output came from a single-threaded run: same bytes again.
-  for (const char* rel : {"sounds/step10.wav", "sounds/alarm5l.wav", "music/js1.mp3"})
-    EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
-  fs::remove_all(a);
-  fs::remove_all(b);
+    fs::path a = freshDir("a"), b = freshDir("b");
+    ASSERT_EQ(generate(a, "--jobs 2"), 0);
+    ASSERT_EQ(generate(b, "--jobs 2"), 0);
+    std::size_t compared = 0;
+    for (const auto& e : sg::catalogue().effects()) {
+        std::string rel = sg::effectPath(e.name);
+        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
+        ++compared;
+    }
+    for (const auto& m : sg::catalogue().pieces()) {
+        std::string rel = sg::musicPath(m.name);
+        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
+        ++compared;
+    }
+    EXPECT_EQ(compared, sg::catalogue().effects().size() + sg::catalogue().pieces().size());
+    // The build's own output came from a single-threaded run: same bytes again.
+    for (const char* rel : {"sounds/step10.wav", "sounds/alarm5l.wav", "music/js1.mp3"})
+        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
+    fs::remove_all(a);
+    fs::remove_all(b);
 }
 
 TEST(Determinism, AFileDoesNotDependOnWhatElseIsMade) {
-  fs::path c = freshDir("c");
-  ASSERT_EQ(generate(c, "--only die13 --only sounds/gun2los.wav"), 0);
-  for (const char* rel : {"sounds/die13.wav", "sounds/gun2los.wav"})
-    EXPECT_EQ(sgtest::readBytes(c / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
-  EXPECT_FALSE(fs::exists(c / "sounds/die12.wav"));
-  fs::remove_all(c);
+    fs::path c = freshDir("c");
+    ASSERT_EQ(generate(c, "--only die13 --only sounds/gun2los.wav"), 0);
+    for (const char* rel : {"sounds/die13.wav", "sounds/gun2los.wav"})
+        EXPECT_EQ(sgtest::readBytes(c / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
+    EXPECT_FALSE(fs::exists(c / "sounds/die12.wav"));
+    fs::remove_all(c);
 }
 
 }  // namespace

@@ -19,100 +19,101 @@ namespace {
 using sgtest::Pcm;
 
 class EffectFiles : public ::testing::Test {
- protected:
-  static const Pcm& load(const std::string& name) {
-    static std::map<std::string, Pcm> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, sgtest::readWav(sgtest::runDir() / "sounds" / (name + ".wav"))).first;
-    return it->second;
-  }
-  static double loudness(const Pcm& p) {
-    sg::Stereo s;
-    s.l = p.l;
-    s.r = p.r;
-    return sg::loudnessDb(s);
-  }
+protected:
+    static const Pcm& load(const std::string& name) {
+        static std::map<std::string, Pcm> cache;
+        auto it = cache.find(name);
+        if (it == cache.end())
+            it = cache.emplace(name, sgtest::readWav(sgtest::runDir() / "sounds" / (name + ".wav"))).first;
+        return it->second;
+    }
+    static double loudness(const Pcm& p) {
+        sg::Stereo s;
+        s.l = p.l;
+        s.r = p.r;
+        return sg::loudnessDb(s);
+    }
 };
 
 TEST_F(EffectFiles, AreStereo16BitPcmWithinPeakLengthAndDcBounds) {
-  const double ceiling = std::pow(10.0, -1.0 / 20.0);
-  for (const auto& e : sg::catalogue().effects()) {
-    SCOPED_TRACE(e.name);
-    const Pcm& p = load(e.name);
-    EXPECT_EQ(p.rate, 44100);
-    EXPECT_EQ(p.channels, 2);
-    EXPECT_EQ(p.bits, 16);
-    ASSERT_GT(p.frames(), 441u);
-    EXPECT_LE(sgtest::peak(p), ceiling);
-    EXPECT_LE(double(p.frames()) / p.rate, sgtest::maxEffectSeconds(e.name) + 1e-9);
-    for (const auto* ch : {&p.l, &p.r}) {
-      double mean = std::accumulate(ch->begin(), ch->end(), 0.0) / double(ch->size());
-      EXPECT_LT(std::fabs(mean), 0.003) << "DC offset";
-      // Soft ends: no click when the sound starts or is cut off by its end.
-      EXPECT_LT(std::fabs(ch->front()), 0.01);
-      EXPECT_LT(std::fabs(ch->back()), 0.01);
+    const double ceiling = std::pow(10.0, -1.0 / 20.0);
+    for (const auto& e : sg::catalogue().effects()) {
+        SCOPED_TRACE(e.name);
+        const Pcm& p = load(e.name);
+        EXPECT_EQ(p.rate, 44100);
+        EXPECT_EQ(p.channels, 2);
+        EXPECT_EQ(p.bits, 16);
+        ASSERT_GT(p.frames(), 441u);
+        EXPECT_LE(sgtest::peak(p), ceiling);
+        EXPECT_LE(double(p.frames()) / p.rate, sgtest::maxEffectSeconds(e.name) + 1e-9);
+        for (const auto* ch : {&p.l, &p.r}) {
+            double mean = std::accumulate(ch->begin(), ch->end(), 0.0) / double(ch->size());
+            EXPECT_LT(std::fabs(mean), 0.003) << "DC offset";
+            // Soft ends: no click when the sound starts or is cut off by its end.
+            EXPECT_LT(std::fabs(ch->front()), 0.01);
+            EXPECT_LT(std::fabs(ch->back()), 0.01);
+        }
     }
-  }
 }
 
 TEST_F(EffectFiles, ShareOneLoudnessSoNoCueDrownsAnother) {
-  std::vector<std::pair<double, std::string>> levels;
-  for (const auto& e : sg::catalogue().effects()) levels.push_back({loudness(load(e.name)), e.name});
-  std::sort(levels.begin(), levels.end());
-  double median = levels[levels.size() / 2].first;
-  EXPECT_GT(median, -30.0) << "effects are too quiet overall";
-  for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 1.5) << name;
+    std::vector<std::pair<double, std::string>> levels;
+    for (const auto& e : sg::catalogue().effects()) levels.push_back({loudness(load(e.name)), e.name});
+    std::sort(levels.begin(), levels.end());
+    double median = levels[levels.size() / 2].first;
+    EXPECT_GT(median, -30.0) << "effects are too quiet overall";
+    for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 1.5) << name;
 }
 
 class Alarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Alarms, SideIsTheChannelAndUpDownIsTheGlide) {
-  const int d = GetParam();
-  const std::string base = "alarm" + std::to_string(d);
-  const Pcm& left = load(base + "l");
-  const Pcm& right = load(base + "r");
-  EXPECT_GT(sgtest::rms(left.l), 4.0 * sgtest::rms(left.r));
-  EXPECT_GT(sgtest::rms(right.r), 4.0 * sgtest::rms(right.l));
-  for (const char* centred : {"", "u", "d"}) {
-    const Pcm& p = load(base + centred);
-    EXPECT_NEAR(sgtest::rms(p.l), sgtest::rms(p.r), 0.05 * sgtest::rms(p.l)) << base << centred << " not centred";
-  }
-  auto firstAndLast = [](const Pcm& p) {
-    std::size_t third = p.frames() / 3;
-    return std::pair{sgtest::crossingsPerSecond(p.l, p.rate, 0, third),
-                     sgtest::crossingsPerSecond(p.l, p.rate, p.frames() - third, p.frames())};
-  };
-  auto [upStart, upEnd] = firstAndLast(load(base + "u"));
-  auto [downStart, downEnd] = firstAndLast(load(base + "d"));
-  EXPECT_GT(upEnd, upStart * 1.15) << "alarm u must rise";
-  EXPECT_LT(downEnd, downStart / 1.15) << "alarm d must fall";
+    const int d = GetParam();
+    const std::string base = "alarm" + std::to_string(d);
+    const Pcm& left = load(base + "l");
+    const Pcm& right = load(base + "r");
+    EXPECT_GT(sgtest::rms(left.l), 4.0 * sgtest::rms(left.r));
+    EXPECT_GT(sgtest::rms(right.r), 4.0 * sgtest::rms(right.l));
+    for (const char* centred : {"", "u", "d"}) {
+        const Pcm& p = load(base + centred);
+        EXPECT_NEAR(sgtest::rms(p.l), sgtest::rms(p.r), 0.05 * sgtest::rms(p.l)) << base << centred << " not centred";
+    }
+    auto firstAndLast = [](const Pcm& p) {
+        std::size_t third = p.frames() / 3;
+        return std::pair{sgtest::crossingsPerSecond(p.l, p.rate, 0, third),
+                         sgtest::crossingsPerSecond(p.l, p.rate, p.frames() - third, p.frames())};
+    };
+    auto [upStart, upEnd] = firstAndLast(load(base + "u"));
+    auto [downStart, downEnd] = firstAndLast(load(base + "d"));
+    EXPECT_GT(upEnd, upStart * 1.15) << "alarm u must rise";
+    EXPECT_LT(downEnd, downStart / 1.15) << "alarm d must fall";
 }
 
 class NeighbouringAlarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NeighbouringAlarms, CloserIsHigher) {
-  auto pitch = [](const Pcm& p) { return sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames()); };
-  const std::string near = "alarm" + std::to_string(GetParam()), far = "alarm" + std::to_string(GetParam() + 1);
-  for (const char* side : {"", "l", "r", "u", "d"})
-    EXPECT_GT(pitch(load(near + side)), pitch(load(far + side)) * 1.05) << near << side;
+    auto pitch = [](const Pcm& p) { return sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames()); };
+    const std::string near = "alarm" + std::to_string(GetParam()), far = "alarm" + std::to_string(GetParam() + 1);
+    for (const char* side : {"", "l", "r", "u", "d"})
+        EXPECT_GT(pitch(load(near + side)), pitch(load(far + side)) * 1.05) << near << side;
 }
 
 TEST_P(Alarms, InReachIsABrightWarbleOutOfReachAPurePing) {
-  // Brightness: how much faster the wave moves than a sine at its pitch
-  // would. A sine scores about 1; the in-reach square-wave warble far more.
-  auto brightness = [](const Pcm& p) {
-    std::vector<float> diff(p.l.size());
-    for (std::size_t i = 1; i < p.l.size(); ++i) diff[i] = p.l[i] - p.l[i - 1];
-    double f = sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames());
-    return sgtest::rms(diff) / sgtest::rms(p.l) / (2.0 * std::sin(M_PI * f / p.rate));
-  };
-  const std::string base = "alarm" + std::to_string(GetParam());
-  double plain = brightness(load(base));
-  for (const char* side : {"l", "r", "u", "d"}) {
-    double ping = brightness(load(base + side));
-    EXPECT_LT(ping, 1.3) << base << side;
-    EXPECT_GT(plain, 1.25 * ping) << base << " vs " << base << side;
-  }
+    // Brightness: how much faster the wave moves than a sine at its pitch
+    // would. A sine scores about 1; the in-reach square-wave warble far more.
+    auto brightness = [](const Pcm& p) {
+        std::vector<float> diff(p.l.size());
+        for (std::size_t i = 1; i < p.l.size(); ++i) diff[i] = p.l[i] - p.l[i - 1];
+        double f = sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames());
+        return sgtest::rms(diff) / sgtest::rms(p.l) / (2.0 * std::sin(M_PI * f / p.rate));
+    };
+    const std::string base = "alarm" + std::to_string(GetParam());
+    double plain = brightness(load(base));
+    for (const char* side : {"l", "r", "u", "d"}) {
+        double ping = brightness(load(base + side));
+        EXPECT_LT(ping, 1.3) << base << side;
+        EXPECT_GT(plain, 1.25 * ping) << base << " vs " << base << side;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, Alarms, ::testing::Range(0, 11));
@@ -121,45 +122,45 @@ INSTANTIATE_TEST_SUITE_P(Distances, NeighbouringAlarms, ::testing::Range(0, 10))
 class Footsteps : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Footsteps, MarkedStepIsTheSameStepWithAMarkerTone) {
-  const int n = GetParam();
-  const Pcm& step = load("step" + std::to_string(n));
-  const Pcm& marked = load("beepstep" + std::to_string(n));
-  // The first 50 ms, before the marker comes in, are the same step (up to
-  // level, and what the peak limiter shaved off): one floor, not two.
-  std::size_t span = 2205;
-  double dot = 0, a = 0, b = 0;
-  for (std::size_t i = 0; i < span; ++i) {
-    dot += double(step.l[i]) * marked.l[i];
-    a += double(step.l[i]) * step.l[i];
-    b += double(marked.l[i]) * marked.l[i];
-  }
-  EXPECT_GT(dot / std::sqrt(a * b), 0.9);
-  // The marker: a clear 1760 Hz tone that the plain step does not have.
-  double stepTone = sgtest::toneLevel(step.l, step.rate, 1760) / sgtest::rms(step.l);
-  double markedTone = sgtest::toneLevel(marked.l, marked.rate, 1760) / sgtest::rms(marked.l);
-  EXPECT_GT(markedTone, 4.0 * stepTone);
+    const int n = GetParam();
+    const Pcm& step = load("step" + std::to_string(n));
+    const Pcm& marked = load("beepstep" + std::to_string(n));
+    // The first 50 ms, before the marker comes in, are the same step (up to
+    // level, and what the peak limiter shaved off): one floor, not two.
+    std::size_t span = 2205;
+    double dot = 0, a = 0, b = 0;
+    for (std::size_t i = 0; i < span; ++i) {
+        dot += double(step.l[i]) * marked.l[i];
+        a += double(step.l[i]) * step.l[i];
+        b += double(marked.l[i]) * marked.l[i];
+    }
+    EXPECT_GT(dot / std::sqrt(a * b), 0.9);
+    // The marker: a clear 1760 Hz tone that the plain step does not have.
+    double stepTone = sgtest::toneLevel(step.l, step.rate, 1760) / sgtest::rms(step.l);
+    double markedTone = sgtest::toneLevel(marked.l, marked.rate, 1760) / sgtest::rms(marked.l);
+    EXPECT_GT(markedTone, 4.0 * stepTone);
 }
 
 class FloorsInBothSets : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FloorsInBothSets, HallsRingLongerThanSmallRooms) {
-  const int floor = GetParam();
-  auto tailShare = [](const Pcm& p) {
-    // Share of the energy later than 250 ms after the loudest point.
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < p.frames(); ++i)
-      if (std::fabs(p.l[i]) > std::fabs(p.l[at])) at = i;
-    double tail = 0, all = 0;
-    for (std::size_t i = 0; i < p.frames(); ++i) {
-      double e = double(p.l[i]) * p.l[i];
-      all += e;
-      if (i > at + 11025) tail += e;
-    }
-    return tail / all;
-  };
-  double dry = tailShare(load("step" + std::to_string(floor)));
-  double hall = tailShare(load("step" + std::to_string(10 + floor)));
-  EXPECT_GT(hall, dry * 2.0 + 0.02) << "floor " << floor;
+    const int floor = GetParam();
+    auto tailShare = [](const Pcm& p) {
+        // Share of the energy later than 250 ms after the loudest point.
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < p.frames(); ++i)
+            if (std::fabs(p.l[i]) > std::fabs(p.l[at])) at = i;
+        double tail = 0, all = 0;
+        for (std::size_t i = 0; i < p.frames(); ++i) {
+            double e = double(p.l[i]) * p.l[i];
+            all += e;
+            if (i > at + 11025) tail += e;
+        }
+        return tail / all;
+    };
+    double dry = tailShare(load("step" + std::to_string(floor)));
+    double hall = tailShare(load("step" + std::to_string(10 + floor)));
+    EXPECT_GT(hall, dry * 2.0 + 0.02) << "floor " << floor;
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Footsteps, ::testing::Range(0, 20));
@@ -168,62 +169,64 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorsInBothSets, ::testing::Range(0, 10));
 // Cues that must never be mistaken for each other: coarse spectra and
 // envelopes differ between every pair in a group.
 std::vector<double> fingerprint(const Pcm& p) {
-  std::vector<double> f;
-  const double bands[] = {80, 160, 320, 640, 1280, 2560, 5120, 10240};
-  double total = 0;
-  for (double hz : bands) {
-    double lv = 0;
-    for (double k : {0.8, 0.9, 1.0, 1.1, 1.25}) lv += sgtest::toneLevel(p.l, p.rate, hz * k);
-    f.push_back(lv);
-    total += lv;
-  }
-  for (auto& v : f) v = std::log10(v / total + 1e-6);
-  // Where the energy sits in time, and how long the sound is, weigh as much.
-  double centroid = 0, energy = 0;
-  for (std::size_t i = 0; i < p.frames(); ++i) {
-    double e = double(p.l[i]) * p.l[i] + double(p.r[i]) * p.r[i];
-    centroid += e * double(i);
-    energy += e;
-  }
-  f.push_back(4.0 * centroid / energy / p.rate);
-  f.push_back(2.0 * double(p.frames()) / p.rate);
-  return f;
+    std::vector<double> f;
+    const double bands[] = {80, 160, 320, 640, 1280, 2560, 5120, 10240};
+    double total = 0;
+    for (double hz : bands) {
+        double lv = 0;
+        for (double k : {0.8, 0.9, 1.0, 1.1, 1.25}) lv += sgtest::toneLevel(p.l, p.rate, hz * k);
+        f.push_back(lv);
+        total += lv;
+    }
+    for (auto& v : f) v = std::log10(v / total + 1e-6);
+    // Where the energy sits in time, and how long the sound is, weigh as much.
+    double centroid = 0, energy = 0;
+    for (std::size_t i = 0; i < p.frames(); ++i) {
+        double e = double(p.l[i]) * p.l[i] + double(p.r[i]) * p.r[i];
+        centroid += e * double(i);
+        energy += e;
+    }
+    f.push_back(4.0 * centroid / energy / p.rate);
+    f.push_back(2.0 * double(p.frames()) / p.rate);
+    return f;
 }
 
 double distance(const std::vector<double>& a, const std::vector<double>& b) {
-  double s = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) s += (a[i] - b[i]) * (a[i] - b[i]);
-  return std::sqrt(s);
+    double s = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) s += (a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(s);
 }
 
 struct Group {
-  const char* what;
-  std::vector<std::string> names;
+    const char* what;
+    std::vector<std::string> names;
 };
 
 class DistinctCues : public EffectFiles, public ::testing::WithParamInterface<Group> {};
 
 TEST_P(DistinctCues, EveryPairDiffers) {
-  const auto& g = GetParam();
-  std::vector<std::vector<double>> prints;
-  for (const auto& n : g.names) prints.push_back(fingerprint(load(n)));
-  for (std::size_t i = 0; i < g.names.size(); ++i)
-    for (std::size_t j = i + 1; j < g.names.size(); ++j)
-      EXPECT_GT(distance(prints[i], prints[j]), 0.25) << g.names[i] << " vs " << g.names[j];
+    const auto& g = GetParam();
+    std::vector<std::vector<double>> prints;
+    for (const auto& n : g.names) prints.push_back(fingerprint(load(n)));
+    for (std::size_t i = 0; i < g.names.size(); ++i)
+        for (std::size_t j = i + 1; j < g.names.size(); ++j)
+            EXPECT_GT(distance(prints[i], prints[j]), 0.25) << g.names[i] << " vs " << g.names[j];
 }
 
 std::vector<Group> groups() {
-  std::vector<Group> v;
-  for (const char* w : {"dagger", "gun1", "gun2", "gun3", "gun4", "gun5", "gun6", "sword", "anticide", "bomb1"})
-    v.push_back({w, {std::string(w) + "suc", std::string(w) + "los"}});
-  v.push_back({"strikes", {"atk1", "atk2", "atk3", "atk4", "atk5", "atk6", "atk7", "atk8", "atk10", "atk17", "atk26"}});
-  v.push_back({"deaths", {"die0", "die1", "die2", "die4", "die11", "die12", "die13", "die15", "die16", "die17", "die18",
-                          "die21", "die22", "die25", "die26", "die30", "die31", "die32", "die33", "die34", "die51"}});
-  v.push_back({"refusals", {"hitwall0", "barrier", "cant", "ban", "lock1", "lock2", "empty", "nobullet"}});
-  v.push_back({"weapons", {"daggersuc", "swordsuc", "gun1suc", "anticidesuc", "bomb1suc"}});
-  v.push_back({"floors", {"step0", "step1", "step2", "step5", "step6", "step9"}});
-  v.push_back({"hazards", {"fire", "electric", "acid", "whirlpool", "blade", "arrows"}});
-  return v;
+    std::vector<Group> v;
+    for (const char* w : {"dagger", "gun1", "gun2", "gun3", "gun4", "gun5", "gun6", "sword", "anticide", "bomb1"})
+        v.push_back({w, {std::string(w) + "suc", std::string(w) + "los"}});
+    v.push_back(
+        {"strikes", {"atk1", "atk2", "atk3", "atk4", "atk5", "atk6", "atk7", "atk8", "atk10", "atk17", "atk26"}});
+    v.push_back(
+        {"deaths", {"die0",  "die1",  "die2",  "die4",  "die11", "die12", "die13", "die15", "die16", "die17", "die18",
+                    "die21", "die22", "die25", "die26", "die30", "die31", "die32", "die33", "die34", "die51"}});
+    v.push_back({"refusals", {"hitwall0", "barrier", "cant", "ban", "lock1", "lock2", "empty", "nobullet"}});
+    v.push_back({"weapons", {"daggersuc", "swordsuc", "gun1suc", "anticidesuc", "bomb1suc"}});
+    v.push_back({"floors", {"step0", "step1", "step2", "step5", "step6", "step9"}});
+    v.push_back({"hazards", {"fire", "electric", "acid", "whirlpool", "blade", "arrows"}});
+    return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, DistinctCues, ::testing::ValuesIn(groups()),

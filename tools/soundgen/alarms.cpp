@@ -16,70 +16,69 @@ double alarmGap(int d) { return 0.075 + 0.016 * d; }
 int alarmBeeps(int d) { return d <= 2 ? 4 : (d <= 6 ? 3 : 2); }
 
 Stereo inReach(int d) {
-  double f = alarmHz(d), gap = alarmGap(d);
-  Mono m;
-  for (int k = 0; k < alarmBeeps(d); ++k) {
-    double fk = (k % 2 == 0) ? f : f * 1.335;
-    Mono b = tone(gap * 0.8, fk, Wave::Square);
-    // Keep the odd harmonics even at the highest pitch: the buzz is the cue.
-    lowpass(b, 10000);
-    envAR(b, 0.004, 0.015);
-    mixInto(m, b, k * gap);
-  }
-  return toStereo(m);
+    double f = alarmHz(d), gap = alarmGap(d);
+    Mono m;
+    for (int k = 0; k < alarmBeeps(d); ++k) {
+        double fk = (k % 2 == 0) ? f : f * 1.335;
+        Mono b = tone(gap * 0.8, fk, Wave::Square);
+        // Keep the odd harmonics even at the highest pitch: the buzz is the cue.
+        lowpass(b, 10000);
+        envAR(b, 0.004, 0.015);
+        mixInto(m, b, k * gap);
+    }
+    return toStereo(m);
 }
 
 enum class Side { Left, Right, Up, Down };
 
 Stereo outOfReach(int d, Side side) {
-  double f = alarmHz(d), gap = alarmGap(d) * 1.15;
-  Mono m;
-  int beeps = alarmBeeps(d);
-  for (int k = 0; k < beeps; ++k) {
-    double from = f, to = f;
-    // One glide over the whole alarm, from a fifth below the distance pitch
-    // to a fifth above (u) or back (d), cut into beeps: the pitch centre still
-    // tells the distance.
-    if (side == Side::Up || side == Side::Down) {
-      double u0 = double(k) / beeps, u1 = (k + 0.85) / beeps;
-      if (side == Side::Down) {
-        u0 = 1.0 - u0;
-        u1 = 1.0 - u1;
-      }
-      from = f * std::pow(1.5, 2.0 * u0 - 1.0);
-      to = f * std::pow(1.5, 2.0 * u1 - 1.0);
+    double f = alarmHz(d), gap = alarmGap(d) * 1.15;
+    Mono m;
+    int beeps = alarmBeeps(d);
+    for (int k = 0; k < beeps; ++k) {
+        double from = f, to = f;
+        // One glide over the whole alarm, from a fifth below the distance pitch
+        // to a fifth above (u) or back (d), cut into beeps: the pitch centre still
+        // tells the distance.
+        if (side == Side::Up || side == Side::Down) {
+            double u0 = double(k) / beeps, u1 = (k + 0.85) / beeps;
+            if (side == Side::Down) {
+                u0 = 1.0 - u0;
+                u1 = 1.0 - u1;
+            }
+            from = f * std::pow(1.5, 2.0 * u0 - 1.0);
+            to = f * std::pow(1.5, 2.0 * u1 - 1.0);
+        }
+        double len = gap * 0.85;
+        Mono b = additive(len, [=](double t) { return from * std::pow(to / from, t / len); }, {1.0, 0.12, 0.05});
+        envPoints(b, {{0.0, 0.0}, {0.004, 1.0}, {len * 0.5, 0.7}, {len, 0.0}});
+        mixInto(m, b, k * gap);
     }
-    double len = gap * 0.85;
-    Mono b = additive(len, [=](double t) { return from * std::pow(to / from, t / len); },
-                      {1.0, 0.12, 0.05});
-    envPoints(b, {{0.0, 0.0}, {0.004, 1.0}, {len * 0.5, 0.7}, {len, 0.0}});
-    mixInto(m, b, k * gap);
-  }
-  Stereo s;
-  if (side == Side::Left || side == Side::Right) {
-    // Mostly one side; a faint trace on the other keeps it natural on
-    // headphones without blurring the side.
-    Mono faint = m;
-    scale(faint, 0.1);
-    s.l = side == Side::Left ? m : faint;
-    s.r = side == Side::Left ? faint : m;
-  } else {
-    s = toStereo(m);
-  }
-  return s;
+    Stereo s;
+    if (side == Side::Left || side == Side::Right) {
+        // Mostly one side; a faint trace on the other keeps it natural on
+        // headphones without blurring the side.
+        Mono faint = m;
+        scale(faint, 0.1);
+        s.l = side == Side::Left ? m : faint;
+        s.r = side == Side::Left ? faint : m;
+    } else {
+        s = toStereo(m);
+    }
+    return s;
 }
 
 }  // namespace
 
 void addAlarms(Catalogue& c) {
-  for (int d = 0; d <= 10; ++d) {
-    std::string n = "alarm" + std::to_string(d);
-    c.effect(n, Family::Alarm, kShortMax, [d](Rng&) { return inReach(d); });
-    c.effect(n + "r", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Right); });
-    c.effect(n + "l", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Left); });
-    c.effect(n + "u", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Up); });
-    c.effect(n + "d", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Down); });
-  }
+    for (int d = 0; d <= 10; ++d) {
+        std::string n = "alarm" + std::to_string(d);
+        c.effect(n, Family::Alarm, kShortMax, [d](Rng&) { return inReach(d); });
+        c.effect(n + "r", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Right); });
+        c.effect(n + "l", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Left); });
+        c.effect(n + "u", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Up); });
+        c.effect(n + "d", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Down); });
+    }
 }
 
 }  // namespace sg

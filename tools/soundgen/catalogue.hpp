@@ -11,45 +11,55 @@
 namespace sg {
 
 enum class Family {
-  Footstep, Alarm, Weapon, Enemy, Item, Exit, Unlock, Hazard, Switch, Ui, Long,
+    Footstep,
+    Alarm,
+    Weapon,
+    Enemy,
+    Item,
+    Exit,
+    Unlock,
+    Hazard,
+    Switch,
+    Ui,
+    Long,
 };
 
 // Longest an effect may last: short cues leave room for the next one.
 constexpr double kShortMax = 1.5;
-constexpr double kLongCueMax = 2.0;   // hazards, exits, unlocks
+constexpr double kLongCueMax = 2.0;    // hazards, exits, unlocks
 constexpr double kOpenEndedMax = 8.0;  // scene and waiting effects
 
 struct EffectEntry {
-  std::string name;
-  Family family;
-  double maxSeconds;
-  std::function<Stereo(Rng&)> render;  // raw: mastering comes after
+    std::string name;
+    Family family;
+    double maxSeconds;
+    std::function<Stereo(Rng&)> render;  // raw: mastering comes after
 };
 
 struct MusicPiece {
-  Stereo pcm;
-  std::size_t barSamples = 0;  // loops: pcm.size() == bars * barSamples
-  int bars = 0;
+    Stereo pcm;
+    std::size_t barSamples = 0;  // loops: pcm.size() == bars * barSamples
+    int bars = 0;
 };
 
 struct MusicEntry {
-  std::string name;
-  bool loop;
-  std::function<MusicPiece()> render;
+    std::string name;
+    bool loop;
+    std::function<MusicPiece()> render;
 };
 
 class Catalogue {
- public:
-  void effect(std::string name, Family family, double maxSeconds, std::function<Stereo(Rng&)> fn);
-  void music(std::string name, bool loop, std::function<MusicPiece()> fn);
-  const std::vector<EffectEntry>& effects() const { return effects_; }
-  const std::vector<MusicEntry>& pieces() const { return music_; }
-  const EffectEntry* findEffect(const std::string& name) const;
-  const MusicEntry* findMusic(const std::string& name) const;
+public:
+    void effect(std::string name, Family family, double maxSeconds, std::function<Stereo(Rng&)> fn);
+    void music(std::string name, bool loop, std::function<MusicPiece()> fn);
+    const std::vector<EffectEntry>& effects() const { return effects_; }
+    const std::vector<MusicEntry>& pieces() const { return music_; }
+    const EffectEntry* findEffect(const std::string& name) const;
+    const MusicEntry* findMusic(const std::string& name) const;
 
- private:
-  std::vector<EffectEntry> effects_;
-  std::vector<MusicEntry> music_;
+private:
+    std::vector<EffectEntry> effects_;
+    std::vector<MusicEntry> music_;
 };
 
 // Built once, in a fixed order.

@@ -22,92 +22,92 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: vaskelith-soundgen [--jobs N] [--only NAME]... OUTDIR\n"
-               "       vaskelith-soundgen --list\n";
-  return 2;
+    std::cerr << "usage: vaskelith-soundgen [--jobs N] [--only NAME]... OUTDIR\n"
+                 "       vaskelith-soundgen --list\n";
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool list = false;
-  int jobs = 1;
-  std::set<std::string> only;
-  std::string outDir;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--list") {
-      list = true;
-    } else if (a == "--jobs" && i + 1 < argc) {
-      jobs = std::max(1, std::atoi(argv[++i]));
-    } else if (a == "--only" && i + 1 < argc) {
-      only.insert(argv[++i]);
-    } else if (!a.empty() && a[0] != '-' && outDir.empty()) {
-      outDir = a;
-    } else {
-      return usage();
-    }
-  }
-
-  const sg::Catalogue& cat = sg::catalogue();
-  if (list) {
-    for (const auto& e : cat.effects()) std::cout << sg::effectPath(e.name) << '\n';
-    for (const auto& m : cat.pieces()) std::cout << sg::musicPath(m.name) << '\n';
-    return 0;
-  }
-  if (outDir.empty()) return usage();
-
-  // One work item per file; "--only" matches a path or a bare name.
-  struct Job {
-    const sg::EffectEntry* effect;
-    const sg::MusicEntry* music;
-  };
-  std::vector<Job> work;
-  auto wanted = [&](const std::string& name, const std::string& path) {
-    return only.empty() || only.count(name) || only.count(path);
-  };
-  for (const auto& e : cat.effects())
-    if (wanted(e.name, sg::effectPath(e.name))) work.push_back({&e, nullptr});
-  for (const auto& m : cat.pieces())
-    if (wanted(m.name, sg::musicPath(m.name))) work.push_back({nullptr, &m});
-  if (work.empty()) {
-    std::cerr << "vaskelith-soundgen: nothing matches\n";
-    return 1;
-  }
-
-  fs::path root(outDir);
-  fs::create_directories(root / "sounds");
-  fs::create_directories(root / "music");
-
-  std::atomic<std::size_t> next{0};
-  std::mutex errMutex;
-  std::string firstError;
-  auto worker = [&] {
-    for (std::size_t i = next++; i < work.size(); i = next++) {
-      try {
-        const Job& j = work[i];
-        if (j.effect) {
-          sg::Stereo s = sg::renderEffect(*j.effect);
-          sg::writeFile(root / sg::effectPath(j.effect->name), sg::encodeWav(s));
+    bool list = false;
+    int jobs = 1;
+    std::set<std::string> only;
+    std::string outDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--list") {
+            list = true;
+        } else if (a == "--jobs" && i + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--only" && i + 1 < argc) {
+            only.insert(argv[++i]);
+        } else if (!a.empty() && a[0] != '-' && outDir.empty()) {
+            outDir = a;
         } else {
-          sg::MusicPiece p = sg::renderMusic(*j.music);
-          sg::Mp3Options opt;
-          opt.loop = j.music->loop;
-          sg::writeFile(root / sg::musicPath(j.music->name), sg::encodeMp3(p.pcm, opt));
+            return usage();
         }
-      } catch (const std::exception& ex) {
-        std::lock_guard<std::mutex> lock(errMutex);
-        if (firstError.empty()) firstError = ex.what();
-      }
     }
-  };
-  std::vector<std::thread> pool;
-  for (int t = 1; t < jobs; ++t) pool.emplace_back(worker);
-  worker();
-  for (auto& t : pool) t.join();
-  if (!firstError.empty()) {
-    std::cerr << "vaskelith-soundgen: " << firstError << '\n';
-    return 1;
-  }
-  return 0;
+
+    const sg::Catalogue& cat = sg::catalogue();
+    if (list) {
+        for (const auto& e : cat.effects()) std::cout << sg::effectPath(e.name) << '\n';
+        for (const auto& m : cat.pieces()) std::cout << sg::musicPath(m.name) << '\n';
+        return 0;
+    }
+    if (outDir.empty()) return usage();
+
+    // One work item per file; "--only" matches a path or a bare name.
+    struct Job {
+        const sg::EffectEntry* effect;
+        const sg::MusicEntry* music;
+    };
+    std::vector<Job> work;
+    auto wanted = [&](const std::string& name, const std::string& path) {
+        return only.empty() || only.count(name) || only.count(path);
+    };
+    for (const auto& e : cat.effects())
+        if (wanted(e.name, sg::effectPath(e.name))) work.push_back({&e, nullptr});
+    for (const auto& m : cat.pieces())
+        if (wanted(m.name, sg::musicPath(m.name))) work.push_back({nullptr, &m});
+    if (work.empty()) {
+        std::cerr << "vaskelith-soundgen: nothing matches\n";
+        return 1;
+    }
+
+    fs::path root(outDir);
+    fs::create_directories(root / "sounds");
+    fs::create_directories(root / "music");
+
+    std::atomic<std::size_t> next{0};
+    std::mutex errMutex;
+    std::string firstError;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            try {
+                const Job& j = work[i];
+                if (j.effect) {
+                    sg::Stereo s = sg::renderEffect(*j.effect);
+                    sg::writeFile(root / sg::effectPath(j.effect->name), sg::encodeWav(s));
+                } else {
+                    sg::MusicPiece p = sg::renderMusic(*j.music);
+                    sg::Mp3Options opt;
+                    opt.loop = j.music->loop;
+                    sg::writeFile(root / sg::musicPath(j.music->name), sg::encodeMp3(p.pcm, opt));
+                }
+            } catch (const std::exception& ex) {
+                std::lock_guard<std::mutex> lock(errMutex);
+                if (firstError.empty()) firstError = ex.what();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < jobs; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    if (!firstError.empty()) {
+        std::cerr << "vaskelith-soundgen: " << firstError << '\n';
+        return 1;
+    }
+    return 0;
 }

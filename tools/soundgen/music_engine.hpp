@@ -14,35 +14,51 @@
 
 namespace sg {
 
-enum class Instr { Pad, Strings, Pluck, Harp, Bell, MusicBox, Bass, SawBass, Flute, Brass,
-                   Kick, Snare, Hat, Shaker, Tom, Drip };
+enum class Instr {
+    Pad,
+    Strings,
+    Pluck,
+    Harp,
+    Bell,
+    MusicBox,
+    Bass,
+    SawBass,
+    Flute,
+    Brass,
+    Kick,
+    Snare,
+    Hat,
+    Shaker,
+    Tom,
+    Drip
+};
 
 struct Note {
-  double beat;  // start, in beats from the piece's start
-  double len;   // in beats
-  double midi;
-  double vel = 1.0;
+    double beat;  // start, in beats from the piece's start
+    double len;   // in beats
+    double midi;
+    double vel = 1.0;
 };
 
 struct Track {
-  Instr instr;
-  double gain;
-  double pan = 0.0;
-  std::vector<Note> notes{};
+    Instr instr;
+    double gain;
+    double pan = 0.0;
+    std::vector<Note> notes{};
 };
 
 struct Song {
-  std::string name;
-  double bpm;
-  int beatsPerBar;
-  int bars;
-  bool loop = true;
-  std::vector<Track> tracks{};
-  RoomSpec room{};
-  // Adds ambience (wind, water, birds) over the whole piece; `len` samples.
-  // For loops it must be periodic in len (see loopBed).
-  std::function<void(Stereo&, std::size_t len, Rng&)> ambience{};
-  double tailSeconds = 1.5;  // jingles: room after the last bar
+    std::string name;
+    double bpm;
+    int beatsPerBar;
+    int bars;
+    bool loop = true;
+    std::vector<Track> tracks{};
+    RoomSpec room{};
+    // Adds ambience (wind, water, birds) over the whole piece; `len` samples.
+    // For loops it must be periodic in len (see loopBed).
+    std::function<void(Stereo&, std::size_t len, Rng&)> ambience{};
+    double tailSeconds = 1.5;  // jingles: room after the last bar
 };
 
 // Samples per beat, whole so that bars are exact.

@@ -7,13 +7,13 @@
 namespace sg {
 
 struct RoomSpec {
-  double size = 0.7;     // 0..1, longer tail as it grows
-  double damping = 0.4;  // 0..1, darker tail as it grows
-  double scale = 1.0;    // delay-line length factor: small rooms < 1
-  double wet = 0.3;
-  double dry = 1.0;
-  double tail = 0.8;     // seconds appended for the tail to ring out
-  double predelay = 0.0; // seconds before the tail starts
+    double size = 0.7;     // 0..1, longer tail as it grows
+    double damping = 0.4;  // 0..1, darker tail as it grows
+    double scale = 1.0;    // delay-line length factor: small rooms < 1
+    double wet = 0.3;
+    double dry = 1.0;
+    double tail = 0.8;      // seconds appended for the tail to ring out
+    double predelay = 0.0;  // seconds before the tail starts
 };
 
 // Returns dry*room.dry + wet, lengthened by room.tail.

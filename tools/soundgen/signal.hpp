@@ -14,16 +14,16 @@ constexpr double kTwoPi = 2.0 * kPi;
 using Mono = std::vector<float>;
 
 struct Stereo {
-  Mono l, r;
-  std::size_t size() const { return l.size(); }
-  void resize(std::size_t n) {
-    l.resize(n, 0.0f);
-    r.resize(n, 0.0f);
-  }
+    Mono l, r;
+    std::size_t size() const { return l.size(); }
+    void resize(std::size_t n) {
+        l.resize(n, 0.0f);
+        r.resize(n, 0.0f);
+    }
 };
 
 inline std::size_t samplesFor(double seconds) {
-  return seconds <= 0 ? 0 : static_cast<std::size_t>(std::lround(seconds * kRate));
+    return seconds <= 0 ? 0 : static_cast<std::size_t>(std::lround(seconds * kRate));
 }
 inline double secondsOf(std::size_t n) { return static_cast<double>(n) / kRate; }
 inline double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
@@ -49,7 +49,7 @@ Stereo concat(const Stereo& a, const Stereo& b, double overlap = 0.0);
 // Multiplies every sample by f(t), t in seconds from the start.
 template <class F>
 void shape(Mono& m, F f) {
-  for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<float>(m[i] * f(secondsOf(i)));
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<float>(m[i] * f(secondsOf(i)));
 }
 
 }  // namespace sg

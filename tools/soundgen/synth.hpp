@@ -14,12 +14,12 @@ enum class Wave { Sine, Triangle, Square, Saw, Pulse25 };
 // A phase-continuous oscillator; band-limited edges (polyBLEP) on square and
 // saw so high notes do not alias into hiss.
 class Osc {
- public:
-  explicit Osc(double phase = 0.0) : phase_(phase) {}
-  double next(double hz, Wave w);
+public:
+    explicit Osc(double phase = 0.0) : phase_(phase) {}
+    double next(double hz, Wave w);
 
- private:
-  double phase_;
+private:
+    double phase_;
 };
 
 using Curve = std::function<double(double)>;  // value as a function of seconds
@@ -58,21 +58,21 @@ void fitLength(Mono& m, double seconds);
 
 // RBJ biquad.
 class Biquad {
- public:
-  static Biquad lowpass(double hz, double q = 0.707);
-  static Biquad highpass(double hz, double q = 0.707);
-  static Biquad bandpass(double hz, double q);  // 0 dB at the centre
-  static Biquad peak(double hz, double q, double db);
-  static Biquad highShelf(double hz, double db);
-  void setLowpass(double hz, double q = 0.707);
-  void setHighpass(double hz, double q = 0.707);
-  void setBandpass(double hz, double q);
-  double process(double x);
-  void reset() { z1_ = z2_ = 0; }
+public:
+    static Biquad lowpass(double hz, double q = 0.707);
+    static Biquad highpass(double hz, double q = 0.707);
+    static Biquad bandpass(double hz, double q);  // 0 dB at the centre
+    static Biquad peak(double hz, double q, double db);
+    static Biquad highShelf(double hz, double db);
+    void setLowpass(double hz, double q = 0.707);
+    void setHighpass(double hz, double q = 0.707);
+    void setBandpass(double hz, double q);
+    double process(double x);
+    void reset() { z1_ = z2_ = 0; }
 
- private:
-  void set(double b0, double b1, double b2, double a0, double a1, double a2);
-  double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
+private:
+    void set(double b0, double b1, double b2, double a0, double a1, double a2);
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
 };
 
 void lowpass(Mono& m, double hz, double q = 0.707);
@@ -87,9 +87,9 @@ void sweepHighpass(Mono& m, const Curve& hz, double q = 0.707);
 void saturate(Mono& m, double drive);
 
 struct Mode {
-  double hz;
-  double amp;
-  double tau;  // decay time constant, seconds
+    double hz;
+    double amp;
+    double tau;  // decay time constant, seconds
 };
 // A struck object: exponentially decaying partials.
 Mono modal(double seconds, const std::vector<Mode>& modes, double attack = 0.0005);
@@ -99,7 +99,7 @@ Mono metal(double seconds, double hz, double tau, Rng& rng, int partials = 7);
 Mono pluck(double seconds, double hz, double brightness, Rng& rng, double decay = 0.996);
 
 struct Vowel {
-  double f1, f2, f3;
+    double f1, f2, f3;
 };
 constexpr Vowel kVowelA{730, 1090, 2440};
 constexpr Vowel kVowelO{570, 840, 2410};
@@ -108,7 +108,6 @@ constexpr Vowel kVowelE{530, 1840, 2480};
 constexpr Vowel kVowelI{390, 1990, 2550};
 // A glottal buzz at f0(t) through three formants moving from `from` to `to`;
 // breath adds noise to the source, rough adds pitch jitter (growl).
-Mono voice(double seconds, const Curve& f0, Vowel from, Vowel to, double breath, double rough,
-           Rng& rng);
+Mono voice(double seconds, const Curve& f0, Vowel from, Vowel to, double breath, double rough, Rng& rng);
 
 }  // namespace sg

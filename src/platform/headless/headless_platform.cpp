@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/files.h"
 #include "commands/dispatcher.h"
 #include "commands/menu_table.h"
+#include "platform/files.h"
 
 namespace vaskelith {
 
@@ -229,9 +229,7 @@ void HeadlessPlatform::setFocus(Control control) {
     record("focus", controlName(control));
 }
 
-void HeadlessPlatform::listClear(Control list) {
-    lists_[list] = ListState{};
-}
+void HeadlessPlatform::listClear(Control list) { lists_[list] = ListState{}; }
 
 void HeadlessPlatform::listAdd(Control list, const std::string& item) {
     lists_[list].items.push_back(item);

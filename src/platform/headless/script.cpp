@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "platform/platform.h"
-#include "platform/headless/headless_platform.h"
 #include "commands/menu_table.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/platform.h"
 
 namespace vaskelith {
 
@@ -67,7 +67,8 @@ std::optional<std::string> runScriptLine(HeadlessPlatform& platform, const std::
             name = name.substr(6);
         }
         const std::optional<int> code = keyCode(name);
-        if (!code) return "unknown key \"" + argument + "\" (Up Down Left Right Space Enter Delete, after Ctrl+ or Shift+)";
+        if (!code)
+            return "unknown key \"" + argument + "\" (Up Down Left Right Space Enter Delete, after Ctrl+ or Shift+)";
         platform.pressKey(*code, modifiers);
         return std::nullopt;
     }

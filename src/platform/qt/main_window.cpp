@@ -8,9 +8,9 @@
 #include <QString>
 #include <QTimer>
 
+#include "commands/menu_table.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/key_translation.h"
-#include "commands/menu_table.h"
 
 namespace vaskelith::qt {
 
@@ -27,7 +27,8 @@ void ActionList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (const auto code = gameKeyCode(event->key()); code && onKeyDown) onKeyDown(*code, gameModifiers(event->modifiers()));
+    if (const auto code = gameKeyCode(event->key()); code && onKeyDown)
+        onKeyDown(*code, gameModifiers(event->modifiers()));
     if (onCharacter)
         for (char32_t c : typedCharacters(*event)) onCharacter(c);
 }
@@ -126,8 +127,7 @@ void MainWindow::changeEvent(QEvent* event) {
     // Only a real loss of activation empties the message line: an event
     // that arrives late, when the window is active again, must not leave
     // the focused list empty.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !destroyed_ && onDeactivated)
-        onDeactivated();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !destroyed_ && onDeactivated) onDeactivated();
 }
 
 }  // namespace vaskelith::qt

@@ -9,12 +9,12 @@
 #include <QUrl>
 #include <system_error>
 
+#include "commands/dispatcher.h"
 #include "platform/files.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/info_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/sound_test_window.h"
-#include "commands/dispatcher.h"
 
 namespace vaskelith::qt {
 

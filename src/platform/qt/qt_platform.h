@@ -52,8 +52,8 @@ public:
     void setMenuVisible(MenuItem item, bool visible) override;
     void setTimerInterval(Timer timer, int milliseconds) override;
     bool messageBox(const std::string& text, const std::string& title, bool withCancel) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& initial, bool integer) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, const std::string& initial,
+                                        bool integer) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     void openInViewer(const std::filesystem::path& file) override;
     void playWav(const std::filesystem::path& file) override;

@@ -18,7 +18,8 @@ SoundTestList::SoundTestList(QWidget* parent) : QListWidget(parent) {
 void SoundTestList::keyPressEvent(QKeyEvent* event) {
     // The game reads the selection as it is when the key goes down; the
     // list moves it afterwards.
-    if (const auto code = gameKeyCode(event->key()); code && onKeyDown) onKeyDown(*code, gameModifiers(event->modifiers()));
+    if (const auto code = gameKeyCode(event->key()); code && onKeyDown)
+        onKeyDown(*code, gameModifiers(event->modifiers()));
     QListWidget::keyPressEvent(event);
 }
 

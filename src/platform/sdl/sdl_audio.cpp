@@ -29,8 +29,7 @@ bool sdlOutputOpen = false;
 // builds say nothing; a debug build names it to help whoever lays out the files.
 void debugNote([[maybe_unused]] const char* what, [[maybe_unused]] const std::string& file = {}) {
 #ifndef NDEBUG
-    std::fprintf(stderr, "vaskelith audio: %s%s%s: %s\n", what, file.empty() ? "" : " ",
-                 file.c_str(), SDL_GetError());
+    std::fprintf(stderr, "vaskelith audio: %s%s%s: %s\n", what, file.empty() ? "" : " ", file.c_str(), SDL_GetError());
 #endif
 }
 
