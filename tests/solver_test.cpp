@@ -199,6 +199,11 @@ TEST_F(Solving, APasswordExitNeedsItsToolAndLootComesFromBodies) {
     s.areas[1].map[2][1].toolType = 22;  // the card shows password 2, not 1
     EXPECT_FALSE(solve().lastAreaReached);
 
+    // The password of an exit is asked on passing, not on taking what lies on it.
+    build(area(1, 2, 1) + "1 .D\nexits\nD 机械门 door2 to 2 D password 2 holds tool 密码卡片\n" + area(2, 1, 1) +
+          "1 D\nexits\nD 机械门 door2 to 1 D\n");
+    EXPECT_TRUE(solve().lastAreaReached);
+
     build(area(1, 3, 1) + "1 ..D\nexits\nD 金属门 door3 to 2 D lock 5\nenemies\n野男 at 1,1\n" + area(2, 1, 1) +
           "1 D\nexits\nD 金属门 door3 to 1 D\n");
     EXPECT_TRUE(solve().lastAreaReached) << "the wild man leaves the metal card in his body";

@@ -172,14 +172,17 @@ bool hasPasswordTool(const Search& k, int password) {
     return false;
 }
 
-// Whether the cell's guards let the player through (an exit) or at its
-// items (a container). A key opens its lock and passes at once, asking for
-// neither password nor switch; an exit's password is asked on passing, a
-// container's on opening.
-bool opens(const Search& k, int a, int x, int y) {
+enum class Use { Pass, Take };
+
+// Whether the cell's guards let the player through it (Pass) or at its
+// items (Take). A key opens its lock and passes or empties the cell at once,
+// asking for neither password nor switch. An exit's password is asked only
+// on passing, so the items on an exit cell need none.
+bool opens(const Search& k, int a, int x, int y, Use use) {
     const MapCell& c = cellOf(k.s, a, x, y);
     if (c.lockNumber > 0) return k.tools.count(c.lockNumber) > 0;
-    if (c.passwordNumber > 0 && !hasPasswordTool(k, c.passwordNumber)) return false;
+    const bool asked = use == Use::Pass || c.kind != kPassage;
+    if (asked && c.passwordNumber > 0 && !hasPasswordTool(k, c.passwordNumber)) return false;
     if (c.requiredSwitch > 0 && !switchUsable(k, a, x, y)) return false;
     return true;
 }
@@ -217,7 +220,7 @@ bool flood(Search& k, int round) {
         queue.pop_front();
         moves(k.s, a, x, y, [&](int nx, int ny, int) { push(a, nx, ny); });
         const MapCell& c = cellOf(k.s, a, x, y);
-        if (!exitLeadsIn(k, c) || !opens(k, a, x, y)) continue;
+        if (!exitLeadsIn(k, c) || !opens(k, a, x, y, Use::Pass)) continue;
         bool known = false;
         for (const AreaStep& step : k.route.areas) known = known || step.area == c.exitArea;
         if (!known)
@@ -243,7 +246,7 @@ std::vector<ToolStep> obtainableTools(const Search& k, int round) {
         for (int x = 1; x <= area.width; ++x)
             for (int y = 1; y <= area.height; ++y) {
                 const MapCell& c = area.map[x][y];
-                if (c.toolType <= 0 || !isSeen(k, a, x, y) || !opens(k, a, x, y)) continue;
+                if (c.toolType <= 0 || !isSeen(k, a, x, y) || !opens(k, a, x, y, Use::Take)) continue;
                 ToolStep step;
                 step.tool = c.toolType;
                 step.source = c.containerName.empty() ? ToolSource::Floor : ToolSource::Container;
