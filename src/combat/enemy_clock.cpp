@@ -137,8 +137,9 @@ void hazardCycle(Game& g) {
 
 void updateEnemies(Game& g) { runEnemies(g); }
 
-void patrolStep(Game& g, int slot) {
-    EnemyRecord& e = g.s.currentArea.enemies[slot];
+void patrolStep(Game& g, int slot) { patrolMove(g.s.currentArea.enemies[slot]); }
+
+void patrolMove(EnemyRecord& e) {
     for (const PatrolLeg& leg : kPatrolLegs) {
         if (e.heading != leg.heading) continue;
         int& position = e.*leg.coordinate;
