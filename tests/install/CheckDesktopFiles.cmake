@@ -28,18 +28,23 @@ file(READ ${share}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<release version=\"${VERSION}\"")
   string(APPEND problems "\nthe metainfo does not name release ${VERSION}")
 endif()
-foreach(page vaskelith vaskelith-sim)
+foreach(name vaskelith vaskelith-sim)
+  # A package compresses them.
+  set(page ${PREFIX}/${MANDIR}/man6/${name}.6)
+  if(NOT EXISTS ${page})
+    set(page ${page}.gz)
+  endif()
   # The way lintian reads a manual page: every groff warning is a fault.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
-                          ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${PREFIX}/${MANDIR}/man6/${page}.6
+                          ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${page}
     OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR err)
-    string(APPEND problems "\nman ${page}.6:\n${err}")
+    string(APPEND problems "\nman ${page}:\n${err}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 ${MAN} -l ${PREFIX}/${MANDIR}/man6/${page}.6
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 ${MAN} -l ${page}
     OUTPUT_VARIABLE text ERROR_QUIET)
   if(NOT text MATCHES "Vaskelith ${VERSION}")
-    string(APPEND problems "\nman ${page}.6 does not show version ${VERSION}")
+    string(APPEND problems "\nman ${page} does not show version ${VERSION}")
   endif()
 endforeach()
 
