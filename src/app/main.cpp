@@ -5,26 +5,37 @@
 #include <memory>
 
 #include "app/audio_factory.h"
+#include "app/command_line.h"
 #include "app/developer_options.h"
+#include "build_info.h"
 #include "commands/dispatcher.h"
+#include "platform/files.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/game.h"
 
 using namespace vaskelith;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vaskelith"));
-    // The program ends when the main window is destroyed, not when the last
-    // window happens to close.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    // Read before QApplication exists: --help and --version, and a mistake,
+    // are answered on a machine without a display too.
     std::string error;
-    const std::optional<DeveloperOptions> options = parseDeveloperOptions(argc, argv, error);
-    if (!options) {
+    const std::optional<CommandLine> line = parseCommandLine(argc, argv, error);
+    if (!line) {
         std::fprintf(stderr, "vaskelith: %s\n", error.c_str());
         return 2;
     }
+    if (line->help || line->version) {
+        std::fputs((line->help ? usageText(programRunDirectory()) : versionText()).c_str(), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    QApplication::setApplicationVersion(QStringLiteral(VASKELITH_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VASKELITH_APP_ID));
+    // The program ends when the main window is destroyed, not when the last
+    // window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<AudioOutput> audio = openAudioOutput();
     qt::QtPlatform platform(*audio);
@@ -34,6 +45,6 @@ int main(int argc, char** argv) {
     platform.attach(&dispatcher);
 
     platform.showMainWindow();
-    applyDeveloperOptions(*options, game, dispatcher, platform.mainWindow());
+    applyDeveloperOptions(line->developer, game, dispatcher, platform.mainWindow());
     return platform.run();
 }

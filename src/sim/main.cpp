@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
@@ -26,15 +27,16 @@
 using namespace vaskelith;
 
 namespace {
-void usage() {
+void usage(std::FILE* out) {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "       vaskelith-sim --help | --version\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
-        "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
+        "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
@@ -42,7 +44,7 @@ void usage() {
         "                     exit 0 when the last area is reached, 1 when stuck (or the level\n"
         "                     data has a fault), 2 when the chapter has no level data\n"
         "  --check-level FILE checks a level data file on disk\n",
-        stderr);
+        out);
 }
 // The level tools work on the data alone: no window, no script.
 int chapterTool(const std::string& option, const std::string& argument) {
@@ -96,7 +98,7 @@ int chapterTool(const std::string& option, const std::string& argument) {
 
 int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
-    options.runDirectory = executableDirectory();
+    options.runDirectory = programRunDirectory();
     options.workingDirectory = options.runDirectory;
     bool printState = false;
     bool testArea = false;
@@ -117,11 +119,14 @@ int main(int argc, char** argv) {
                    i + 1 < argc) {
             return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
-            usage();
+            usage(stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::puts("vaskelith-sim " VASKELITH_VERSION);
             return 0;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::fprintf(stderr, "vaskelith-sim: unknown option %s\n", arg.c_str());
-            usage();
+            usage(stderr);
             return 2;
         } else {
             scriptPath = argv[i];
