@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "autoplay/autoplay.h"
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
@@ -18,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "sim/headless_session.h"
+#include "sim/session_hands.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
 
@@ -27,6 +30,7 @@ namespace {
 void usage() {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
@@ -35,7 +39,10 @@ void usage() {
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
-        "  --check-level FILE checks a level data file on disk\n",
+        "  --check-level FILE checks a level data file on disk\n"
+        "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
+        "                with level data (or up to chapter N), prints the script it played and, on\n"
+        "                standard error, a summary per chapter; exit status 1 when it gives up\n",
         stderr);
 }
 // The level tools work on the data alone: no window, no script.
@@ -74,6 +81,30 @@ int chapterTool(const std::string& option, const std::string& argument) {
     std::fputs(text.c_str(), stdout);
     return 0;
 }
+int readNumber(const char* text, const char* option) {
+    int n = 0;
+    const std::string s = text;
+    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (parsed.ec != std::errc() || parsed.ptr != s.data() + s.size()) {
+        std::fprintf(stderr, "vaskelith-sim: %s needs a number\n", option);
+        std::exit(2);
+    }
+    return n;
+}
+
+// Plays the game on its own and prints what it played.
+int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions options) {
+    platformOptions.seed = options.seed;
+    options.saveFile =
+        "autoplay-d" + std::to_string(options.difficulty) + "-s" + std::to_string(options.seed) + ".scfg";
+    SessionHands hands(platformOptions);
+    const AutoplayResult result = autoplay(hands, options);
+    for (const std::string& line : result.script) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    std::fputs(summaryText(result, options).c_str(), stderr);
+    deleteLocalFile(options.saveFile);
+    return result.won ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,11 +113,24 @@ int main(int argc, char** argv) {
     options.workingDirectory = options.runDirectory;
     bool printState = false;
     bool testArea = false;
+    bool autoplaying = false;
+    AutoplayOptions autoplayOptions;
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+            options.seed = static_cast<unsigned>(readNumber(argv[++i], "--seed"));
+            autoplayOptions.seed = options.seed;
+        } else if (arg == "--autoplay") {
+            autoplaying = true;
+        } else if (arg == "--difficulty" && i + 1 < argc) {
+            autoplayOptions.difficulty = readNumber(argv[++i], "--difficulty");
+            if (autoplayOptions.difficulty < 1 || autoplayOptions.difficulty > 3) {
+                std::fprintf(stderr, "vaskelith-sim: --difficulty is 1, 2 or 3\n");
+                return 2;
+            }
+        } else if (arg == "--until-chapter" && i + 1 < argc) {
+            autoplayOptions.untilChapter = readNumber(argv[++i], "--until-chapter");
         } else if (arg == "--state") {
             printState = true;
         } else if (arg == "--test-area") {
@@ -107,6 +151,8 @@ int main(int argc, char** argv) {
             scriptPath = argv[i];
         }
     }
+
+    if (autoplaying) return autoplayCommand(options, autoplayOptions);
 
     // A script that leaves a dialog loop unanswered still shows what happened.
     HeadlessPlatform* running = nullptr;
