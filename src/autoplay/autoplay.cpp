@@ -26,8 +26,11 @@ constexpr int kCategoryWeapons = 1;
 constexpr int kCategorySupplies = 2;
 constexpr int kCategoryArmor = 3;
 constexpr int kCategoryTools = 4;
-// A plan that has not won a chapter in this much game time has lost its way.
-constexpr long long kChapterTimeLimit = 3LL * 60 * 60 * 1000;
+// A plan that has not won a chapter in this much game time has lost its way,
+// and so has one that made no progress (nothing taken, opened or killed, no
+// new area) for the second span.
+constexpr long long kChapterTimeLimit = 60LL * 60 * 1000;
+constexpr long long kProgressTimeLimit = 5LL * 60 * 1000;
 // Rounds of the planner's loop in which the game clock stood still.
 constexpr int kStillRoundsLimit = 400;
 // How far ahead a fight is looked at, in ticks.
@@ -45,7 +48,6 @@ constexpr Strategy kStrategies[] = {
     {50, false, false, 2}, {25, true, false, 1}, {60, true, true, 3},   {45, false, true, 1},
 };
 constexpr int kStrategyCount = static_cast<int>(sizeof kStrategies / sizeof kStrategies[0]);
-constexpr int kPlansPerChapter = 12;
 
 enum class GoalKind { Take, Unlock, Kill, Final };
 
@@ -125,6 +127,7 @@ private:
     void newGame();
     bool playChapterPlans(AutoplayResult& result);
     bool playChapter(std::string& why);
+    long long progressMark() const;
     bool stepOnce(std::string& why);
     bool takeUnderfoot();
     void noteArea();
@@ -151,6 +154,9 @@ private:
     bool pursueGoal(std::string& why);
     enum class Moved { Yes, Waited, No };
     Moved moveToward(const Place& target, std::string& why);
+    std::optional<Place> switchFirst(const Place& guarded) const;
+    Moved pressSwitch(const Place& at, std::string& why);
+    bool escape();
     Moved execute(const Move& move);
     bool hazardSafeFor(const Place& p, int stay) const;
     bool skipped(const Place& p) const;
@@ -167,9 +173,9 @@ private:
     std::optional<Goal> goal_;
     std::vector<Move> path_;
     std::size_t pathStep_ = 0;
-    long long lastNow_ = -1;
-    int stillRounds_ = 0;
-    Place lastAlive_;
+    std::optional<Place> detour_;  // a switch to press before the exit ahead
+    Place lastAlive_;              // where the player stood after the last line it lived through
+    std::string lastAliveArea_;
 };
 
 // --- Acting ---
@@ -181,6 +187,7 @@ void Player::act(const std::string& line) {
     const std::vector<std::string> heard = hands_.heard();
     if (lost() || chapter_ == 0 || chapterWon_) return;
     lastAlive_ = here();
+    lastAliveArea_ = s().currentArea.name;
     if (s().currentChapter == chapter_) {
         memory_.stats.lowest = std::min(memory_.stats.lowest, s().hitPoints);
         return;
@@ -284,7 +291,7 @@ bool Player::healIfNeeded() {
     const int margin = g.maxHitPoints * memory_.strategy.healMargin / 100;
     if (g.hitPoints - ahead > margin) return false;
     const std::optional<int> slot = restorativeFor(ahead + margin - g.hitPoints + 1);
-    if (!slot) return false;
+    if (!slot) return g.hitPoints <= ahead && escape();
     useSupply(*slot);
     return true;
 }
@@ -406,14 +413,15 @@ bool Player::fightIfNeeded() {
 
 bool Player::saveAndLoad() {
     const GameState& g = s();
-    if (memory_.saved || g.currentArea.combatZone != 0 || g.playerBusy != 0) return false;
+    if (memory_.saved || g.currentArea.combatZone != 0) return false;
     for (const EnemyRecord& e : g.currentArea.enemies)
         if (!e.name.empty()) return false;
     bool changed = false;
     for (const ChangeRecord& r : g.changeLog) changed = changed || r.areaIndex != 0;
     if (!changed) return false;
     memory_.saved = true;
-    const auto before = std::make_unique<GameState>(g);
+    waitIdle();
+    const auto before = std::make_unique<GameState>(s());
     comment("save the game, load it again, and play on");
     act("answer file " + options_.saveFile);
     act(std::string("menu ") + menuEntry(MenuItem::SaveGameAs).caption);
@@ -628,6 +636,11 @@ bool Player::pursueGoal(std::string& why) {
         if (moveToward(goal.approachAt, why) == Moved::No) goal_.reset();
         return true;
     }
+    if (goal.kind == GoalKind::Take)
+        if (const std::optional<Place> button = switchFirst(goal.at)) {
+            if (pressSwitch(*button, why) == Moved::No) goal_.reset();
+            return true;
+        }
     if (here() == goal.at) {
         waitIdle();
         const CellNow c = WorldView(s()).cell(goal.at);
@@ -724,10 +737,71 @@ Player::Moved Player::moveToward(const Place& target, std::string& why) {
             return Moved::No;
         }
     }
+    if (path_[pathStep_].step == Step::Pass && !(target == path_[pathStep_].from))
+        detour_ = switchFirst(path_[pathStep_].from);
+    if (detour_) {
+        // First the switch; then back to the exit while it holds it open.
+        const Place button = *detour_;
+        const Moved moved = pressSwitch(button, why);
+        if (moved != Moved::Waited || !(here() == button)) return moved;
+        detour_.reset();
+        path_.clear();
+        return moved;
+    }
     const Moved moved = execute(path_[pathStep_]);
     if (moved == Moved::Yes) ++pathStep_;
     if (moved == Moved::No) path_.clear();
     return moved;
+}
+
+// The switch that must be turned on before the guarded cell opens, when it
+// is off: a cell of the current area that bears it.
+std::optional<Place> Player::switchFirst(const Place& guarded) const {
+    const GameState& g = s();
+    if (guarded.area != g.currentAreaIndex) return std::nullopt;
+    const int k = g.currentArea.map[guarded.x][guarded.y].requiredSwitch;
+    if (k < 1 || k > kSwitchSlots || g.currentArea.switches[k].on == 1) return std::nullopt;
+    for (int x = 1; x <= g.currentArea.width; ++x)
+        for (int y = 1; y <= g.currentArea.height; ++y)
+            if (g.currentArea.map[x][y].switchNumber == k) return Place{g.currentAreaIndex, x, y};
+    return std::nullopt;
+}
+
+Player::Moved Player::pressSwitch(const Place& at, std::string& why) {
+    if (here() == at) {
+        act("key Shift+Enter");
+        return Moved::Waited;
+    }
+    // The way to the switch itself passes no switch-guarded exit.
+    const std::optional<Place> keep = detour_;
+    detour_.reset();
+    const Moved moved = moveToward(at, why);
+    detour_ = keep;
+    return moved;
+}
+
+// With no restorative left and a blow coming that would kill, a step to a
+// cell where fewer enemies reach.
+bool Player::escape() {
+    const GameState& g = s();
+    if (g.playerBusy != 0) return false;
+    const WorldView view(g);
+    const Routes routes(view, routeCosts());
+    int best = damageAhead(g, g.playerX, g.playerY, 2);
+    const char* way = nullptr;
+    const int steps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    for (const auto& d : steps) {
+        const Place next{g.currentAreaIndex, g.playerX + d[0], g.playerY + d[1]};
+        if (!routes.standable(next) || !hazardSafeFor(next, busyMilliseconds(g, g.playerCell().stepTime))) continue;
+        const int damage = damageAhead(g, next.x, next.y, 2);
+        if (damage < best) {
+            best = damage;
+            way = directionKey(d[0], d[1]);
+        }
+    }
+    if (way == nullptr) return false;
+    act(std::string("key ") + way);
+    return true;
 }
 
 // --- Chapters ---
@@ -735,8 +809,8 @@ Player::Moved Player::moveToward(const Place& target, std::string& why) {
 std::string Player::whereText() const {
     const GameState& g = s();
     const Place p = lost() ? lastAlive_ : here();
-    const AreaRecord& area = g.areas[std::max(1, p.area)];
-    return "area " + decimalText(p.area) + " " + area.name + " at (" + decimalText(p.x) + "," + decimalText(p.y) + ")";
+    const std::string& name = lost() ? lastAliveArea_ : g.currentArea.name;
+    return "area " + decimalText(p.area) + " " + name + " at (" + decimalText(p.x) + "," + decimalText(p.y) + ")";
 }
 
 void Player::noteArea() {
@@ -770,10 +844,21 @@ bool Player::stepOnce(std::string& why) {
     return pursueGoal(why);
 }
 
+// What counts as progress: every change the log keeps, the experience of
+// every kill, and the area the player stands in.
+long long Player::progressMark() const {
+    const GameState& g = s();
+    long long mark = g.currentAreaIndex * 1000003LL + g.experience * 7919LL + g.level;
+    for (const ChangeRecord& r : g.changeLog) mark = mark * 31 + r.areaIndex * 13 + r.changeKind;
+    return mark;
+}
+
 bool Player::playChapter(std::string& why) {
     const long long deadline = hands_.now() + kChapterTimeLimit;
-    lastNow_ = -1;
-    stillRounds_ = 0;
+    long long lastNow = -1;
+    int stillRounds = 0;
+    long long mark = progressMark();
+    long long progressAt = hands_.now();
     while (!chapterWon_) {
         if (fatal_) {
             why = fatalWhy_;
@@ -787,14 +872,21 @@ bool Player::playChapter(std::string& why) {
             why = "no win after " + decimalText(kChapterTimeLimit / 60000) + " minutes of play, in " + whereText();
             return false;
         }
-        if (hands_.now() == lastNow_) {
-            if (++stillRounds_ > kStillRoundsLimit) {
+        if (progressMark() != mark) {
+            mark = progressMark();
+            progressAt = hands_.now();
+        } else if (hands_.now() - progressAt > kProgressTimeLimit) {
+            why = "no progress for " + decimalText(kProgressTimeLimit / 60000) + " minutes, in " + whereText();
+            return false;
+        }
+        if (hands_.now() == lastNow) {
+            if (++stillRounds > kStillRoundsLimit) {
                 why = "stuck in " + whereText();
                 return false;
             }
         } else {
-            stillRounds_ = 0;
-            lastNow_ = hands_.now();
+            stillRounds = 0;
+            lastNow = hands_.now();
         }
         std::string reason;
         if (!stepOnce(reason)) {
@@ -824,7 +916,7 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     comment("chapter " + decimalText(chapter_) + " " + summary.title);
     const Checkpoint start = checkpoint();
     std::string why;
-    for (int plan = 0; plan < kPlansPerChapter; ++plan) {
+    for (int plan = 0; plan < options_.plans; ++plan) {
         if (plan > 0) restore(start);
         memory_.strategy = kStrategies[plan % kStrategyCount];
         memory_.random.seed(options_.seed * 7919u + static_cast<unsigned>(chapter_) * 101u +
@@ -834,6 +926,7 @@ bool Player::playChapterPlans(AutoplayResult& result) {
         expectations_.clear();
         goal_.reset();
         path_.clear();
+        detour_.reset();
         summary.plans = plan + 1;
         if (playChapter(why)) {
             summary.won = true;

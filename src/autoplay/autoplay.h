@@ -19,6 +19,8 @@ struct AutoplayOptions {
     std::string playerName = "林峰";
     // The file of the one save and load per chapter, as typed into the dialogs.
     std::string saveFile = "autoplay.scfg";
+    // Plans tried on a chapter before giving up.
+    int plans = 12;
 };
 
 struct ChapterSummary {

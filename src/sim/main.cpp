@@ -102,7 +102,8 @@ int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions o
     for (const std::string& line : result.script) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     std::fputs(summaryText(result, options).c_str(), stderr);
-    deleteLocalFile(options.saveFile);
+    // A bare file name is kept among the player's saves.
+    deleteLocalFile(platformOptions.userDataDirectory / options.saveFile);
     return result.won ? 0 : 1;
 }
 }  // namespace
