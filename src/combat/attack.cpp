@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "types/weapon_values.h"
 #include "world/real_numbers.h"
 
@@ -75,13 +76,13 @@ void playerAttack(Game& g) {
 
     const int target = attackTarget(s, weapon);
     if (target == 0) {
-        playSound(g, weapon.attackSound + "los");
+        playSound(g, attackMissSound(weapon.attackSound));
         return;
     }
     // Whether the enemy is dead is left to the next enemy tick.
     EnemyRecord& enemy = s.currentArea.enemies[target];
     enemy.hitPoints = static_cast<int>(enemy.hitPoints - effectiveAttack(weapon));
-    playSound(g, weapon.attackSound + "suc");
+    playSound(g, attackHitSound(weapon.attackSound));
 }
 
 }  // namespace vaskelith

@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "world/real_numbers.h"
 
 namespace vaskelith {
@@ -107,7 +108,7 @@ void switchTimers(Game& g) {
         if (sw.countdown <= 0) {
             sw.on = 0;
             sw.countdown = sw.onTicks;
-            playSound(g, sw.sound + "off");
+            playSound(g, switchOffSound(sw.sound));
         }
     }
 }
@@ -121,7 +122,7 @@ void hazardCycle(Game& g) {
         if (h.active == 0) continue;
         const int dx = std::abs(s.playerX - h.x);
         const int dy = std::abs(s.playerY - h.y);
-        if (dx + dy == 1) playSound(g, h.sound + "0");
+        if (dx + dy == 1) playSound(g, hazardWarningSound(h.sound));
         // May lose the game and clear the area; h is not used after it.
         checkHazard(g, i);
     }
