@@ -208,8 +208,13 @@ namespace {
 // installed right after the new game, and again after every restart.
 class FixtureHands : public SessionHands {
 public:
-    FixtureHands(const fs::path& dir, std::string areas, std::function<void(GameState&)> patch = {})
-        : SessionHands(options(dir)), areas_(std::move(areas)), patch_(std::move(patch)) {}
+    // patch changes the level data; atStart the new game's player.
+    FixtureHands(const fs::path& dir, std::string areas, std::function<void(GameState&)> patch = {},
+                 std::function<void(GameState&)> atStart = {})
+        : SessionHands(options(dir)),
+          areas_(std::move(areas)),
+          patch_(std::move(patch)),
+          atStart_(std::move(atStart)) {}
 
     // The chapter's level data is the fixture: at the new game, and when a
     // load builds the chapter again.
@@ -230,6 +235,7 @@ public:
         s.currentAreaIndex = 1;
         s.playerX = 1;
         s.playerY = 1;
+        if (atStart_) atStart_(s);
     }
 
 private:
@@ -241,16 +247,19 @@ private:
     }
     std::string areas_;
     std::function<void(GameState&)> patch_;
+    std::function<void(GameState&)> atStart_;
 };
 
-// A key beyond a fire pit, a switch that holds a door open, a password
-// paper, a sentry, and the madman, weakened to fit a pistol.
+// A key beyond a fire pit, an upgrade kit and an antidote, a switch that
+// holds a door open, a password paper, a sentry, and the madman, weakened to
+// fit a pistol.
 std::string smallChapter() {
     return areaText(1, "走廊", 7, 1) + "1 .kw.f.D\n" +
            "exits\nD 门 door1 to 2 D lock 1\nitems\nk tool 小钥匙\nw weapon 手枪\nhazards\nf 火坑\n" +
-           areaText(2, "小房间", 6, 2) + "2 p....b\n1 D....E\n" +
-           "exits\nD 门 door1 to 1 D\nE 门 door1 to 3 D\nitems\np tool 密码纸\nswitches\nb 按钮 controls E\n" +
-           areaText(3, "大厅", 5, 5, 1) + "5 .....\n4 ..r..\n3 .....\n2 .....\n1 D...P\n" +
+           areaText(2, "小房间", 6, 2) + "2 p....b\n1 D.uh.E\n" +
+           "exits\nD 门 door1 to 1 D\nE 门 door1 to 3 D\nitems\np tool 密码纸\nu supply 改造装置\nh supply 解毒草\n" +
+           "switches\nb 按钮 controls E\n" + areaText(3, "大厅", 5, 5, 1) +
+           "5 .....\n4 ..r..\n3 .....\n2 .....\n1 D...P\n" +
            "exits\nD 门 door1 to 2 E\nP 机械门 door2 to 4 D password 1\nitems\nr supply 恢复剂-II\n" +
            "enemies\n哨兵 at 3,3\n" + areaText(4, "卧室", 7, 7, 1) + "7 .......\n6 .......\n5 .......\n" +
            "4 .......\n3 .......\n2 .......\n1 D......\n" + "exits\nD 机械门 door2 to 3 P\n" + "enemies\n狂人 at 5,5\n";
@@ -283,7 +292,12 @@ protected:
 }  // namespace
 
 TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
-    FixtureHands hands(dir, smallChapter(), weakenTheMadman);
+    // Poisoned, and with the experience an upgrade costs.
+    const auto start = [](GameState& s) {
+        s.experience = 450;
+        s.poison = 1;
+    };
+    FixtureHands hands(dir, smallChapter(), weakenTheMadman, start);
     AutoplayOptions options;
     options.seed = 5;
     const AutoplayResult result = autoplay(hands, options);
@@ -301,9 +315,11 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
     EXPECT_TRUE(played("key Space"));
     EXPECT_TRUE(played("# expect: message 林峰终于打败了狂人！"));
     EXPECT_TRUE(played("menu 继续游戏(&C)")) << "one save and load, in a quiet area";
+    EXPECT_EQ(hands.state().poison, 0) << "the herb was eaten";
+    EXPECT_EQ(hands.state().weaponSlots[1].grade, 1) << "the kit went into the pistol";
 
     // The script is the game: played again by hand, it wins again.
-    FixtureHands replay(dir, smallChapter(), weakenTheMadman);
+    FixtureHands replay(dir, smallChapter(), weakenTheMadman, start);
     for (const std::string& line : script) replay.act(line);
     EXPECT_EQ(replay.state().currentChapter, 2);
     EXPECT_GT(replay.state().hitPoints, 0);

@@ -17,6 +17,7 @@
 #include "movement/hazards.h"
 #include "shell/busy.h"
 #include "types/weapon_values.h"
+#include "world/decimal.h"
 
 namespace vaskelith {
 
@@ -652,7 +653,7 @@ bool Player::pursueGoal(std::string& why) {
                 const Openers openers = openersOf(s());
                 selectSlot(kCategoryTools, openers.passwordSlots.at(c.password));
                 act("char q");
-                act("answer " + decimalText(openers.passwordDigits.at(c.password)));
+                act("answer " + decimal(openers.passwordDigits.at(c.password)));
             }
             act("key Enter");
         }
@@ -705,7 +706,7 @@ Player::Moved Player::execute(const Move& move) {
                 if (!openers.passwordSlots.count(cell.passwordNumber)) return Moved::No;
                 selectSlot(kCategoryTools, openers.passwordSlots.at(cell.passwordNumber));
                 act("char q");
-                act("answer " + decimalText(openers.passwordDigits.at(cell.passwordNumber)));
+                act("answer " + decimal(openers.passwordDigits.at(cell.passwordNumber)));
             }
             act("key Shift+Enter");
             break;

@@ -9,11 +9,11 @@
 #include "combat/attack.h"
 #include "combat/enemy_clock.h"
 #include "movement/hazards.h"
+#include "sound/sound_names.h"
 
 namespace vaskelith {
 
 namespace {
-constexpr int kWaterFloor = 5;  // no jump starts from water
 constexpr int kExitTime = 1000;
 constexpr int kDirections[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
