@@ -45,7 +45,7 @@ int damageAhead(const GameState& s, int x, int y, int ticks) {
                 e.name.clear();  // it dies on this tick and strikes no more
                 continue;
             }
-            if (patrolsOnTick(e, tick)) stepAlongPatrol(e);
+            if (patrolsOnTick(e, tick)) patrolMove(e);
             if (seesCell(e, x, y)) {
                 e.charge += 1;
                 e.engaged = 1;
@@ -67,7 +67,7 @@ std::vector<std::pair<int, int>> positionsAhead(const GameState& s, int slot, in
     EnemyRecord e = s.currentArea.enemies[slot];
     std::vector<std::pair<int, int>> out{{e.x, e.y}};
     for (int t = 1; t <= ticks; ++t) {
-        if (patrolsOnTick(e, s.enemyTicks + t)) stepAlongPatrol(e);
+        if (patrolsOnTick(e, s.enemyTicks + t)) patrolMove(e);
         out.emplace_back(e.x, e.y);
     }
     return out;

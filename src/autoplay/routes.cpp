@@ -31,7 +31,7 @@ std::vector<std::pair<int, int>> patrolCells(EnemyRecord e) {
     std::set<std::pair<int, int>> seen{{e.x, e.y}};
     if (e.movePeriod > 0)
         for (int i = 0; i < 4 * kMapSize; ++i) {
-            stepAlongPatrol(e);
+            patrolMove(e);
             seen.insert({e.x, e.y});
         }
     return {seen.begin(), seen.end()};

@@ -145,9 +145,9 @@ bool hazardActiveOnTick(const TrapRecord& h, int tick) {
     return h.period == 0 || isMultiple(std::trunc(tick / 2.0), h.period);
 }
 
-void patrolStep(Game& g, int slot) { stepAlongPatrol(g.s.currentArea.enemies[slot]); }
+void patrolStep(Game& g, int slot) { patrolMove(g.s.currentArea.enemies[slot]); }
 
-void stepAlongPatrol(EnemyRecord& e) {
+void patrolMove(EnemyRecord& e) {
     for (const PatrolLeg& leg : kPatrolLegs) {
         if (e.heading != leg.heading) continue;
         int& position = e.*leg.coordinate;

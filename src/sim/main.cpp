@@ -13,9 +13,11 @@
 #include <variant>
 
 #include "autoplay/autoplay.h"
+#include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
+#include "chapters/solver.h"
 #include "chapters/test_area.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
@@ -31,7 +33,7 @@ void usage() {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
         "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
-        "       vaskelith-sim --dump-chapter N | --map-chapter N | --check-level FILE\n"
+        "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
@@ -39,6 +41,10 @@ void usage() {
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
+        "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
+        "                     reached, the tools in the order they can be had and what each opens;\n"
+        "                     exit 0 when the last area is reached, 1 when stuck (or the level\n"
+        "                     data has a fault), 2 when the chapter has no level data\n"
         "  --check-level FILE checks a level data file on disk\n"
         "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
         "                with level data (or up to chapter N), prints the script it played and, on\n"
@@ -70,12 +76,24 @@ int chapterTool(const std::string& option, const std::string& argument) {
         std::fprintf(stderr, "vaskelith-sim: %s needs a chapter number\n", option.c_str());
         return 2;
     }
-    if (const auto load = loadChapter(chapter, *state))
+    const auto load = loadChapter(chapter, *state);
+    if (load)
         if (const LevelError* error = std::get_if<LevelError>(&*load)) {
             std::fprintf(stderr, "%s\n", error->text().c_str());
             return 1;
         }
     fillChapterAreas(*state, chapter);
+    if (option == "--solve-chapter") {
+        if (!load) {
+            std::fprintf(stderr, "vaskelith-sim: chapter %d has no level data\n", chapter);
+            return 2;
+        }
+        fillChapterTable(*state);
+        const ChapterRecord& start = state->chapters[chapter];
+        const ChapterRoute route = solveChapter(*state, start.startX, start.startY);
+        std::printf("chapter %d %s\n%s", chapter, start.name.c_str(), routeText(*state, route).c_str());
+        return route.lastAreaReached ? 0 : 1;
+    }
     const std::string text =
         option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
     std::fputs(text.c_str(), stdout);
@@ -139,7 +157,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--run-dir" && i + 1 < argc) {
             options.runDirectory = argv[++i];
             options.workingDirectory = options.runDirectory;
-        } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--check-level") && i + 1 < argc) {
+        } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--solve-chapter" ||
+                    arg == "--check-level") &&
+                   i + 1 < argc) {
             return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
             usage();
