@@ -329,12 +329,14 @@ TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {
     AutoplayOptions options;
     options.plans = 2;
     {
-        // Without the key the door to the rest of the chapter stays shut.
+        // Without the key the door to the rest of the chapter stays shut: the
+        // route says so before a step is played.
         FixtureHands hands(dir, smallChapter(), [](GameState& s) { s.areas[1].map[2][1].toolType = 0; });
         const AutoplayResult result = autoplay(hands, options);
         EXPECT_FALSE(result.won);
-        EXPECT_NE(result.failure.find("no way to the final enemy"), std::string::npos) << result.failure;
-        EXPECT_NE(result.failure.find("area 1 走廊 at ("), std::string::npos) << result.failure;
+        EXPECT_NE(result.failure.find("stays closed: exit 门 (7,1) of area 1 走廊"), std::string::npos)
+            << result.failure;
+        EXPECT_NE(result.failure.find("小钥匙 cannot be had"), std::string::npos) << result.failure;
     }
     {
         // A madman no plan can outlast.

@@ -7,10 +7,12 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "autoplay/foresight.h"
 #include "autoplay/routes.h"
 #include "autoplay/world_view.h"
+#include "chapters/solver.h"
 #include "combat/attack.h"
 #include "combat/enemy_clock.h"
 #include "commands/menu_table.h"
@@ -76,6 +78,36 @@ struct Memory {
     int lastArea = 0;
     std::vector<Place> skipped;  // cells whose items cannot be carried
 };
+
+bool carriesTool(const GameState& s, int tool) {
+    for (const ToolRecord& t : s.toolSlots)
+        if (!t.name.empty() && t.keyNumber == s.toolTypes[tool].keyNumber) return true;
+    return false;
+}
+
+// The route in one line: the tools in the order the way needs them, where
+// they are had, and the final enemy.
+std::string routeSummary(const GameState& s, const ChapterRoute& route) {
+    std::string out = "route:";
+    for (const ToolStep& step : route.tools) {
+        out += " " + s.toolTypes[step.tool].name + " in area " + std::to_string(step.place.at.area);
+        if (step.source == ToolSource::Body) out += " (" + step.place.name + ")";
+        out += ",";
+    }
+    if (route.finalEnemy)
+        out += " then " + route.finalEnemy->name + " in area " + std::to_string(route.finalEnemy->at.area);
+    return out;
+}
+
+// Why the chapter cannot be played through: the lines of the route that say
+// what stays closed, and where it is stuck.
+std::string routeBlocked(const GameState& s, const ChapterRoute& route) {
+    std::string out;
+    std::istringstream lines(routeText(s, route));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("stays closed", 0) == 0 || line.rfind("stuck", 0) == 0) out += (out.empty() ? "" : "; ") + line;
+    return out;
+}
 
 int chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
 
@@ -175,6 +207,7 @@ private:
     std::vector<Move> path_;
     std::size_t pathStep_ = 0;
     std::optional<Place> detour_;  // a switch to press before the exit ahead
+    ChapterRoute route_;           // the way through the chapter, from the level data
     Place lastAlive_;              // where the player stood after the last line it lived through
     std::string lastAliveArea_;
 };
@@ -513,15 +546,12 @@ std::optional<Goal> Player::chooseGoal() {
     std::uniform_real_distribution<double> jitter(1.0, 1.3);
 
     // What lies beside the final enemy is fetched last: that fight ends the chapter.
-    std::vector<bool> finalArea(static_cast<std::size_t>(view.areaCount() + 1), false);
-    for (int a = 1; a <= view.areaCount(); ++a)
-        for (const auto& [slot, e] : view.enemies(a))
-            finalArea[static_cast<std::size_t>(a)] = finalArea[static_cast<std::size_t>(a)] || e.deathKind == 2;
+    const int finalArea = route_.finalEnemy ? route_.finalEnemy->at.area : 0;
     std::optional<Goal> best;
     double bestCost = 0;
     auto consider = [&](const Goal& goal, long long cost) {
         double weighed = static_cast<double>(cost) * jitter(memory_.random);
-        if (finalArea[static_cast<std::size_t>(goal.at.area)]) weighed += 1e12;
+        if (goal.at.area == finalArea) weighed += 1e12;
         if (!best || weighed < bestCost) {
             best = goal;
             bestCost = weighed;
@@ -568,7 +598,11 @@ std::optional<Goal> Player::chooseGoal() {
             }
         for (const auto& [slot, e] : view.enemies(a)) {
             if (e.deathKind != 1) continue;
-            const bool tool = e.lootTool > 0 && !openers.keySlots.count(g.toolTypes[e.lootTool].keyNumber);
+            // The route names the enemies whose bodies hold a tool the way needs.
+            bool tool = false;
+            for (const ToolStep& step : route_.tools)
+                tool = tool || (step.source == ToolSource::Body && step.place.at.area == a && step.enemySlot == slot &&
+                                !carriesTool(g, step.tool));
             const bool loot = e.lootWeapon > 0 || e.lootSupply > 0 || e.lootArmor > 0 || e.lootTool > 0;
             if (!tool && !(loot && memory_.strategy.lootOptional)) continue;
             long long cost = 0;
@@ -590,14 +624,14 @@ std::optional<Goal> Player::chooseGoal() {
         }
         return best;
     }
-    for (int a = 1; a <= view.areaCount(); ++a)
-        for (const auto& [slot, e] : view.enemies(a))
-            if (e.deathKind == 2) {
-                long long cost = 0;
-                const Place from = fightFrom(a, e, cost);
-                if (cost < Routes::kUnreached)
-                    return Goal{GoalKind::Final, Place{a, e.x, e.y}, slot, from, "the final fight: " + e.name};
-            }
+    if (!route_.finalEnemy) return std::nullopt;
+    for (const auto& [slot, e] : view.enemies(finalArea))
+        if (slot == route_.finalEnemy->slot) {
+            long long cost = 0;
+            const Place from = fightFrom(finalArea, e, cost);
+            if (cost < Routes::kUnreached)
+                return Goal{GoalKind::Final, Place{finalArea, e.x, e.y}, slot, from, "the final fight: " + e.name};
+        }
     return std::nullopt;
 }
 
@@ -915,6 +949,13 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     memory_.saved = false;
     memory_.skipped.clear();
     comment("chapter " + decimalText(chapter_) + " " + summary.title);
+    route_ = solveChapter(s(), s().playerX, s().playerY);
+    comment(routeSummary(s(), route_));
+    if (!route_.lastAreaReached) {
+        result.chapters.push_back(summary);
+        result.failure = "chapter " + decimalText(chapter_) + " cannot be played through: " + routeBlocked(s(), route_);
+        return false;
+    }
     const Checkpoint start = checkpoint();
     std::string why;
     for (int plan = 0; plan < options_.plans; ++plan) {
