@@ -15,6 +15,7 @@
 #include "chapters/solver.h"
 #include "combat/attack.h"
 #include "combat/enemy_clock.h"
+#include "combat/inventory.h"
 #include "commands/menu_table.h"
 #include "movement/hazards.h"
 #include "shell/busy.h"
@@ -25,10 +26,6 @@ namespace vaskelith {
 
 namespace {
 
-constexpr int kCategoryWeapons = 1;
-constexpr int kCategorySupplies = 2;
-constexpr int kCategoryArmor = 3;
-constexpr int kCategoryTools = 4;
 // A plan that has not won a chapter in this much game time has lost its way,
 // and so has one that made no progress (nothing taken, opened or killed, no
 // new area) for the second span.
@@ -118,16 +115,6 @@ const char* directionKey(int dx, int dy) {
     if (dy < 0) return "Down";
     if (dx < 0) return "Left";
     return "Right";
-}
-
-int slotInHand(const GameState& s, int category) {
-    switch (category) {
-        case kCategoryWeapons: return s.weaponSlot;
-        case kCategorySupplies: return s.supplySlot;
-        case kCategoryArmor: return s.armorSlot;
-        case kCategoryTools: return s.toolSlot;
-    }
-    return 0;
 }
 
 class Player {
@@ -279,7 +266,7 @@ void Player::selectSlot(int category, int slot) {
 
 void Player::useSupply(int slot) {
     const bool restorative = s().supplySlots[slot].healing > 0;
-    selectSlot(kCategorySupplies, slot);
+    selectSlot(kSupplies, slot);
     act("char c");
     if (restorative) ++memory_.stats.restoratives;
 }
@@ -416,7 +403,7 @@ bool Player::fightIfNeeded() {
         const WeaponChoice inHand = weaponAgainst(g, g.weaponSlot, enemy, g.playerCell());
         if (inHand.slot != 0 && inHand.strikes <= choice.strikes) choice = inHand;
     }
-    selectSlot(kCategoryWeapons, choice.slot);
+    selectSlot(kWeapons, choice.slot);
     const WeaponRecord& weapon = s().currentWeapon;
     if (usesAmmunition(weapon) && weapon.ammo <= 0) {
         for (int i = 1; i <= kSupplySlots; ++i) {
@@ -482,7 +469,7 @@ bool Player::tidyUp() {
             (bestArmor == 0 || g.armorSlots[i].defence > g.armorSlots[bestArmor].defence))
             bestArmor = i;
     if (bestArmor != 0 && g.armorSlots[bestArmor].defence > g.currentArmor.defence) {
-        selectSlot(kCategoryArmor, bestArmor);
+        selectSlot(kArmour, bestArmor);
         return true;
     }
 
@@ -499,7 +486,7 @@ bool Player::tidyUp() {
         if (u.upgrade > 0 && general.slot != 0) {
             const WeaponRecord& w = g.weaponSlots[general.slot];
             if (w.grade < kMaxGrade && g.experience >= upgradeCost(w)) {
-                selectSlot(kCategoryWeapons, general.slot);
+                selectSlot(kWeapons, general.slot);
                 useSupply(i);
                 return true;
             }
@@ -511,7 +498,7 @@ bool Player::tidyUp() {
             for (int i = 1; i <= kSupplySlots; ++i)
                 if (!g.supplySlots[i].name.empty() && g.supplySlots[i].rounds > 0 &&
                     g.supplySlots[i].ammoType == w.ammoType) {
-                    selectSlot(kCategoryWeapons, general.slot);
+                    selectSlot(kWeapons, general.slot);
                     useSupply(i);
                     return true;
                 }
@@ -525,7 +512,7 @@ bool Player::tidyUp() {
     }
     if (saveAndLoad()) return true;
     if (general.slot != 0 && general.slot != g.weaponSlot) {
-        selectSlot(kCategoryWeapons, general.slot);
+        selectSlot(kWeapons, general.slot);
         return true;
     }
     return false;
@@ -680,12 +667,12 @@ bool Player::pursueGoal(std::string& why) {
         waitIdle();
         const CellNow c = WorldView(s()).cell(goal.at);
         if (goal.kind == GoalKind::Unlock) {
-            selectSlot(kCategoryTools, openersOf(s()).keySlots.at(c.lock));
+            selectSlot(kTools, openersOf(s()).keySlots.at(c.lock));
             act("char x");
         } else {
             if (c.password > 0) {
                 const Openers openers = openersOf(s());
-                selectSlot(kCategoryTools, openers.passwordSlots.at(c.password));
+                selectSlot(kTools, openers.passwordSlots.at(c.password));
                 act("char q");
                 act("answer " + decimal(openers.passwordDigits.at(c.password)));
             }
@@ -738,7 +725,7 @@ Player::Moved Player::execute(const Move& move) {
             if (cell.passwordNumber > 0) {
                 const Openers openers = openersOf(g);
                 if (!openers.passwordSlots.count(cell.passwordNumber)) return Moved::No;
-                selectSlot(kCategoryTools, openers.passwordSlots.at(cell.passwordNumber));
+                selectSlot(kTools, openers.passwordSlots.at(cell.passwordNumber));
                 act("char q");
                 act("answer " + decimal(openers.passwordDigits.at(cell.passwordNumber)));
             }
@@ -750,7 +737,7 @@ Player::Moved Player::execute(const Move& move) {
             const Openers openers = openersOf(g);
             const auto key = openers.keySlots.find(g.playerCell().lockNumber);
             if (key == openers.keySlots.end()) return Moved::No;
-            selectSlot(kCategoryTools, key->second);
+            selectSlot(kTools, key->second);
             act("char x");
             break;
         }
