@@ -205,7 +205,10 @@ TEST(Foresight, TheWeaponChosenFitsTheEnemyTheGroundAndTheRounds) {
 
 namespace {
 // A headless game whose chapter 1 is a small chapter given as level text,
-// installed right after the new game, and again after every restart.
+// installed right after the new game and after every load. A load checks the
+// saved position against the built-in chapter 1 before it builds the
+// fixture again, so a fixture's first area, where the player saves, fits
+// inside that chapter's 3 x 20 corridor.
 class FixtureHands : public SessionHands {
 public:
     // patch changes the level data; atStart the new game's player.
@@ -254,7 +257,7 @@ private:
 // holds a door open, a password paper, a sentry, and the madman, weakened to
 // fit a pistol.
 std::string smallChapter() {
-    return areaText(1, "走廊", 7, 1) + "1 .kw.f.D\n" +
+    return areaText(1, "走廊", 1, 7) + "7 D\n6 .\n5 f\n4 .\n3 w\n2 k\n1 .\n" +
            "exits\nD 门 door1 to 2 D lock 1\nitems\nk tool 小钥匙\nw weapon 手枪\nhazards\nf 火坑\n" +
            areaText(2, "小房间", 6, 2) + "2 p....b\n1 D.uh.E\n" +
            "exits\nD 门 door1 to 1 D\nE 门 door1 to 3 D\nitems\np tool 密码纸\nu supply 改造装置\nh supply 解毒草\n" +
@@ -265,10 +268,13 @@ std::string smallChapter() {
            "4 .......\n3 .......\n2 .......\n1 D......\n" + "exits\nD 机械门 door2 to 3 P\n" + "enemies\n狂人 at 5,5\n";
 }
 
-void weakenTheMadman(GameState& s) {
-    s.areas[4].enemies[1].maxHitPoints = 60;
-    s.areas[4].enemies[1].attack = 20;
+std::function<void(GameState&)> weakenTheMadmanOf(int area) {
+    return [area](GameState& s) {
+        s.areas[area].enemies[1].maxHitPoints = 60;
+        s.areas[area].enemies[1].attack = 20;
+    };
 }
+const auto weakenTheMadman = weakenTheMadmanOf(4);
 
 // The last lines played, to read when a game went wrong.
 std::string scriptEnd(const AutoplayResult& result) {
@@ -309,7 +315,7 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
         return std::find(script.begin(), script.end(), line) != script.end();
     };
     EXPECT_EQ(script.front(), "# seed 5");
-    EXPECT_TRUE(played("key Shift+Right")) << "over the fire pit";
+    EXPECT_TRUE(played("key Shift+Up")) << "over the fire pit";
     EXPECT_TRUE(played("char x")) << "the key opens the door";
     EXPECT_TRUE(played("char q")) << "the paper is read";
     EXPECT_TRUE(played("key Space"));
@@ -325,16 +331,31 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
     EXPECT_GT(replay.state().hitPoints, 0);
 }
 
+TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
+    // Two blades in a row: every way through stands on one of them, while it
+    // is up. One stroke (200) would kill.
+    const std::string chapter = areaText(1, "走廊", 1, 6) + "6 D\n5 w\n4 .\n3 b\n2 b\n1 .\n" +
+                                "exits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\nhazards\nb 铡刀\n" +
+                                areaText(2, "卧室", 5, 5, 1) + "5 .....\n4 .....\n3 .....\n2 .....\n1 D....\n" +
+                                "exits\nD 门 door1 to 1 D\nenemies\n狂人 at 4,4\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+    EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
+}
+
 TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {
     AutoplayOptions options;
     options.plans = 2;
     {
         // Without the key the door to the rest of the chapter stays shut: the
         // route says so before a step is played.
-        FixtureHands hands(dir, smallChapter(), [](GameState& s) { s.areas[1].map[2][1].toolType = 0; });
+        FixtureHands hands(dir, smallChapter(), [](GameState& s) { s.areas[1].map[1][2].toolType = 0; });
         const AutoplayResult result = autoplay(hands, options);
         EXPECT_FALSE(result.won);
-        EXPECT_NE(result.failure.find("stays closed: exit 门 (7,1) of area 1 走廊"), std::string::npos)
+        EXPECT_NE(result.failure.find("stays closed: exit 门 (1,7) of area 1 走廊"), std::string::npos)
             << result.failure;
         EXPECT_NE(result.failure.find("小钥匙 cannot be had"), std::string::npos) << result.failure;
     }

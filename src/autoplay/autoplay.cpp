@@ -179,6 +179,7 @@ private:
     bool escape();
     Moved execute(const Move& move);
     bool hazardSafeFor(const Place& p, int stay) const;
+    bool onHazard(const Place& p) const;
     bool skipped(const Place& p) const;
 
     Hands& hands_;
@@ -339,7 +340,7 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     for (int x = 1; x <= area.width; ++x)
         for (int y = 1; y <= area.height; ++y) {
             const Place p{g.currentAreaIndex, x, y};
-            if (!routes.reaches(p)) continue;
+            if (!routes.reaches(p) || onHazard(p)) continue;
             const long long cost = routes.cost(p);
             const int arrival = static_cast<int>(std::min<long long>(cost / kEnemyTickMs, kFightHorizon));
             int covered = 0;
@@ -857,12 +858,24 @@ bool Player::takeUnderfoot() {
     return true;
 }
 
+// A hazard that hurts now and then was stepped on for one step's time: no
+// fight and no chore is done standing on it.
+bool Player::onHazard(const Place& p) const {
+    const GameState& g = s();
+    if (p.area != g.currentAreaIndex) return false;
+    for (const TrapRecord& h : g.currentArea.traps)
+        if (!h.name.empty() && h.x == p.x && h.y == p.y && hazardHurts(h, g.currentArmor)) return true;
+    return false;
+}
+
 bool Player::stepOnce(std::string& why) {
     noteArea();
     if (takeUnderfoot()) return true;
     if (healIfNeeded()) return true;
-    if (fightIfNeeded()) return true;
-    if (tidyUp()) return true;
+    if (!onHazard(here())) {
+        if (fightIfNeeded()) return true;
+        if (tidyUp()) return true;
+    }
     return pursueGoal(why);
 }
 
