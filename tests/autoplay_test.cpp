@@ -346,6 +346,30 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
 }
 
+TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
+    // A load of 98 of 100: the restorative, the kit and the herb of the small
+    // chapter fit only once the weaker armours are left behind.
+    const auto laden = [](GameState& s) {
+        const int armours[] = {3, 2, 1};   // bronze, iron, leather
+        const int weapons[] = {10, 7, 5};  // cannon, box pistol, rifle
+        for (int i = 0; i < 3; ++i) {
+            s.armorSlots[i + 1] = s.armorTypes[armours[i]];
+            s.weaponSlots[i + 1] = s.weaponTypes[weapons[i]];
+            s.load += s.armorTypes[armours[i]].weight + s.weaponTypes[weapons[i]].weight;
+        }
+    };
+    FixtureHands hands(dir, smallChapter(), weakenTheMadman, laden);
+    const AutoplayResult result = autoplay(hands, AutoplayOptions{});
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+    EXPECT_NE(std::find(result.script.begin(), result.script.end(), "key Delete"), result.script.end());
+    const GameState& s = hands.state();
+    EXPECT_EQ(s.currentArmor.name, "铜甲");
+    for (const ArmorRecord& a : s.armorSlots) EXPECT_NE(a.name, "铁甲") << "the iron armour was left behind";
+    int restoratives = result.chapters[0].restorativesUsed;
+    for (const SupplyRecord& u : s.supplySlots) restoratives += u.healing > 0;
+    EXPECT_EQ(restoratives, 1) << "the restorative of the hall was taken";
+}
+
 TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {
     AutoplayOptions options;
     options.plans = 2;

@@ -33,6 +33,8 @@ constexpr long long kChapterTimeLimit = 60LL * 60 * 1000;
 constexpr long long kProgressTimeLimit = 5LL * 60 * 1000;
 // Rounds of the planner's loop in which the game clock stood still.
 constexpr int kStillRoundsLimit = 400;
+// Room in the load kept free for what lies ahead: below it, dead weight is dropped.
+constexpr int kRoomKept = 10;
 // How far ahead a fight is looked at, in ticks.
 constexpr int kFightHorizon = 12;
 
@@ -73,7 +75,8 @@ struct Memory {
     ChapterStats stats;
     bool saved = false;
     int lastArea = 0;
-    std::vector<Place> skipped;  // cells whose items cannot be carried
+    int droppedIn = 0;           // the area of this visit where something was dropped
+    std::vector<Place> skipped;  // cells whose items cannot be carried, or were dropped
 };
 
 bool carriesTool(const GameState& s, int tool) {
@@ -166,6 +169,7 @@ private:
     std::optional<Place> fightPlace(int slot, int reach);
     bool approach(int slot);
     bool saveAndLoad();
+    bool shedDeadWeight();
 
     // --- Goals and moving ---
     RouteCosts routeCosts() const;
@@ -433,11 +437,15 @@ bool Player::fightIfNeeded() {
     return approach(target);
 }
 
+// The one save and load of a chapter, where loading must give back the game
+// saved: outside combat zones, in an area as entering it builds it (no
+// enemy, none killed to come back, no switch on, nothing dropped).
 bool Player::saveAndLoad() {
     const GameState& g = s();
-    if (memory_.saved || g.currentArea.combatZone != 0) return false;
-    for (const EnemyRecord& e : g.currentArea.enemies)
-        if (!e.name.empty()) return false;
+    if (memory_.saved || g.currentArea.combatZone != 0 || memory_.droppedIn == g.currentAreaIndex) return false;
+    if (!WorldView(g).enemiesOnEntry(g.currentAreaIndex).empty()) return false;
+    for (const SwitchRecord& w : g.currentArea.switches)
+        if (w.on != 0) return false;
     bool changed = false;
     for (const ChangeRecord& r : g.changeLog) changed = changed || r.areaIndex != 0;
     if (!changed) return false;
@@ -454,6 +462,50 @@ bool Player::saveAndLoad() {
         fatal_ = true;
         fatalWhy_ = "the game loaded is not the game saved: its " + difference + " differs, in " + whereText();
     }
+    return true;
+}
+
+// Near the limit of the load, what is carried for nothing is left on the
+// floor: armour weaker than the best one carried, clips for no gun carried.
+// The heaviest goes first.
+bool Player::shedDeadWeight() {
+    const GameState& g = s();
+    if (g.maxLoad - g.load >= kRoomKept) return false;
+    const MapCell& floor = g.playerCell();
+    if (floor.weaponType > 0 || floor.supplyType > 0 || floor.armorType > 0 || floor.toolType > 0 ||
+        floor.lockNumber > 0 || floor.passwordNumber > 0)
+        return false;
+    int bestDefence = 0;
+    for (const ArmorRecord& a : g.armorSlots)
+        if (!a.name.empty()) bestDefence = std::max(bestDefence, a.defence);
+    int category = 0;
+    int slot = 0;
+    int weight = 0;
+    for (int i = 1; i <= kArmorSlots; ++i) {
+        const ArmorRecord& a = g.armorSlots[i];
+        if (!a.name.empty() && a.defence < bestDefence && a.weight > weight) {
+            category = kArmour;
+            slot = i;
+            weight = a.weight;
+        }
+    }
+    for (int i = 1; i <= kSupplySlots; ++i) {
+        const SupplyRecord& u = g.supplySlots[i];
+        if (u.name.empty() || u.rounds <= 0 || u.weight <= weight) continue;
+        bool fits = false;
+        for (const WeaponRecord& w : g.weaponSlots) fits = fits || (!w.name.empty() && w.ammoType == u.ammoType);
+        if (!fits) {
+            category = kSupplies;
+            slot = i;
+            weight = u.weight;
+        }
+    }
+    if (slot == 0) return false;
+    waitIdle();
+    selectSlot(category, slot);
+    act("key Delete");
+    memory_.skipped.push_back(here());
+    memory_.droppedIn = g.currentAreaIndex;
     return true;
 }
 
@@ -511,6 +563,7 @@ bool Player::tidyUp() {
             return true;
         }
     }
+    if (shedDeadWeight()) return true;
     if (saveAndLoad()) return true;
     if (general.slot != 0 && general.slot != g.weaponSlot) {
         selectSlot(kWeapons, general.slot);
@@ -840,6 +893,7 @@ void Player::noteArea() {
     const GameState& g = s();
     if (g.currentAreaIndex == memory_.lastArea) return;
     memory_.lastArea = g.currentAreaIndex;
+    memory_.droppedIn = 0;
     comment("area " + decimalText(g.currentAreaIndex) + " " + g.currentArea.name);
     if (g.currentArea.combatZone != 0)
         for (int i = 0; i < memory_.strategy.entryWait; ++i) waitTick();

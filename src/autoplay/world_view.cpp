@@ -43,15 +43,22 @@ CellNow WorldView::cell(const Place& p) const {
 }
 
 std::vector<std::pair<int, EnemyRecord>> WorldView::enemies(int area) const {
+    if (!isCurrent(area)) return enemiesOnEntry(area);
     std::vector<std::pair<int, EnemyRecord>> out;
-    const AreaRecord& a = areaNow(area);
+    for (int i = 1; i <= kEnemySlots; ++i)
+        if (!s_.currentArea.enemies[i].name.empty()) out.emplace_back(i, s_.currentArea.enemies[i]);
+    return out;
+}
+
+std::vector<std::pair<int, EnemyRecord>> WorldView::enemiesOnEntry(int area) const {
+    std::vector<std::pair<int, EnemyRecord>> out;
+    const AreaRecord& a = s_.areas[area];
     for (int i = 1; i <= kEnemySlots; ++i) {
         if (a.enemies[i].name.empty()) continue;
         bool dead = false;
-        if (!isCurrent(area))
-            for (const ChangeRecord& r : s_.changeLog)
-                dead = dead || (r.areaIndex == area && r.enemyNumber == i &&
-                                (r.changeKind == kBodyLeft || r.changeKind == kBodySearched));
+        for (const ChangeRecord& r : s_.changeLog)
+            dead = dead || (r.areaIndex == area && r.enemyNumber == i &&
+                            (r.changeKind == kBodyLeft || r.changeKind == kBodySearched));
         if (!dead) out.emplace_back(i, a.enemies[i]);
     }
     return out;

@@ -49,6 +49,8 @@ public:
     // area where they stand now; elsewhere where the level data puts them,
     // less the ones that left a body.
     std::vector<std::pair<int, EnemyRecord>> enemies(int area) const;
+    // The enemies entering the area would find, for the current area too.
+    std::vector<std::pair<int, EnemyRecord>> enemiesOnEntry(int area) const;
 
 private:
     const GameState& s_;
