@@ -151,7 +151,7 @@ void replayChange(Game& g, int recordNumber) {
         case kBodySearched: {
             EnemyRecord& enemy = area.enemies[record.enemyNumber];
             cell.objectName = enemy.name + "的尸体";
-            cell.containerName = "尸体";
+            cell.containerName = kBodyContainer;
             // A searched body gets none of its loot back: what was left on
             // it lay there for that one visit only.
             if (record.changeKind == kBodyLeft) {

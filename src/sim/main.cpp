@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "autoplay/autoplay.h"
 #include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
@@ -21,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "sim/headless_session.h"
+#include "sim/session_hands.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
 
@@ -30,6 +33,7 @@ namespace {
 void usage(std::FILE* out) {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
         "       vaskelith-sim --help | --version\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
@@ -43,7 +47,10 @@ void usage(std::FILE* out) {
         "                     reached, the tools in the order they can be had and what each opens;\n"
         "                     exit 0 when the last area is reached, 1 when stuck (or the level\n"
         "                     data has a fault), 2 when the chapter has no level data\n"
-        "  --check-level FILE checks a level data file on disk\n",
+        "  --check-level FILE checks a level data file on disk\n"
+        "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
+        "                with level data (or up to chapter N), prints the script it played and, on\n"
+        "                standard error, a summary per chapter; exit status 1 when it gives up\n",
         out);
 }
 // The level tools work on the data alone: no window, no script.
@@ -94,6 +101,31 @@ int chapterTool(const std::string& option, const std::string& argument) {
     std::fputs(text.c_str(), stdout);
     return 0;
 }
+int readNumber(const char* text, const char* option) {
+    int n = 0;
+    const std::string s = text;
+    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (parsed.ec != std::errc() || parsed.ptr != s.data() + s.size()) {
+        std::fprintf(stderr, "vaskelith-sim: %s needs a number\n", option);
+        std::exit(2);
+    }
+    return n;
+}
+
+// Plays the game on its own and prints what it played.
+int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions options) {
+    platformOptions.seed = options.seed;
+    options.saveFile =
+        "autoplay-d" + std::to_string(options.difficulty) + "-s" + std::to_string(options.seed) + ".scfg";
+    SessionHands hands(platformOptions);
+    const AutoplayResult result = autoplay(hands, options);
+    for (const std::string& line : result.script) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    std::fputs(summaryText(result, options).c_str(), stderr);
+    // A bare file name is kept among the player's saves.
+    deleteLocalFile(platformOptions.userDataDirectory / options.saveFile);
+    return result.won ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,11 +134,24 @@ int main(int argc, char** argv) {
     options.workingDirectory = options.runDirectory;
     bool printState = false;
     bool testArea = false;
+    bool autoplaying = false;
+    AutoplayOptions autoplayOptions;
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+            options.seed = static_cast<unsigned>(readNumber(argv[++i], "--seed"));
+            autoplayOptions.seed = options.seed;
+        } else if (arg == "--autoplay") {
+            autoplaying = true;
+        } else if (arg == "--difficulty" && i + 1 < argc) {
+            autoplayOptions.difficulty = readNumber(argv[++i], "--difficulty");
+            if (autoplayOptions.difficulty < 1 || autoplayOptions.difficulty > 3) {
+                std::fprintf(stderr, "vaskelith-sim: --difficulty is 1, 2 or 3\n");
+                return 2;
+            }
+        } else if (arg == "--until-chapter" && i + 1 < argc) {
+            autoplayOptions.untilChapter = readNumber(argv[++i], "--until-chapter");
         } else if (arg == "--state") {
             printState = true;
         } else if (arg == "--test-area") {
@@ -132,6 +177,8 @@ int main(int argc, char** argv) {
             scriptPath = argv[i];
         }
     }
+
+    if (autoplaying) return autoplayCommand(options, autoplayOptions);
 
     // A script that leaves a dialog loop unanswered still shows what happened.
     HeadlessPlatform* running = nullptr;
