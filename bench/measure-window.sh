@@ -28,8 +28,8 @@ sleep 1
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 field_kb() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$2/status"; }
 
-# Prints the milliseconds from launch to a mapped, focused window; leaves
-# the program running with its pid in $pid.
+# Sets $ms to the milliseconds from launch to a mapped, focused window;
+# leaves the program running with its pid in $pid.
 start() {
     t0=$(now_ms)
     "$@" >/dev/null 2>&1 &
@@ -42,7 +42,7 @@ start() {
         if [ $(($(now_ms) - t0)) -gt 20000 ]; then echo "no focused window after 20 s: $*" >&2; exit 1; fi
         sleep 0.005
     done
-    echo $(($(now_ms) - t0))
+    ms=$(($(now_ms) - t0))
 }
 
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
@@ -53,7 +53,7 @@ for run in $(seq "$runs"); do
     # Alternate which goes first so that neither always meets a warm cache.
     for which in $( [ $((run % 2)) -eq 1 ] && echo "game baseline" || echo "baseline game"); do
         if [ "$which" = game ]; then
-            ms=$(start "$game")
+            start "$game"
             sleep 1
             echo "$ms $(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.start"
             # A new game: difficulty 2, the story, the default name.
@@ -61,7 +61,7 @@ for run in $(seq "$runs"); do
             sleep 2
             echo "$(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.new"
         else
-            ms=$(start "$baseline")
+            start "$baseline"
             sleep 1
             echo "$ms $(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/baseline.start"
         fi

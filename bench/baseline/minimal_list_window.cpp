@@ -1,5 +1,5 @@
 // The smallest Qt Widgets program with what the game's window needs: one
-// focused list box in a main window. bench/measure-window.sh runs it beside
+// focused list box in a main window, activated as the game activates its own. bench/measure-window.sh runs it beside
 // the game as the floor for resident memory and start-up time.
 #include <QApplication>
 #include <QListWidget>
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     window.setCentralWidget(list);
     window.resize(640, 480);
     window.show();
+    window.activateWindow();
     list->setFocus();
     return QApplication::exec();
 }
