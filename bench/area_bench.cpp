@@ -1,10 +1,12 @@
 // Entering an area: a fresh copy of the level data plus the replay of the
-// whole change log, beside a plain copy of the same area, which is the
-// floor the rebuild can reach.
+// whole change log, beside a plain copy of the same area and a memcpy of as
+// many bytes as the area holds, which is the floor any copy can reach.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exploration/exits.h"
 #include "platform/headless/headless_platform.h"
@@ -26,6 +28,7 @@ void buildFullArea(GameState& s) {
     a.height = kMapSize;
     a.soundSet = 2;
     a.music = "js3";
+    a.map.reserveCells(kMapSize, kMapSize);
     for (int x = 1; x <= kMapSize; ++x) {
         for (int y = 1; y <= kMapSize; ++y) {
             MapCell& c = a.cell(x, y);
@@ -107,3 +110,22 @@ static void BM_CopyAreaConstruct(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyAreaConstruct)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The bytes an area holds: the record and its cells.
+static std::size_t areaBytes(const AreaRecord& area) {
+    return sizeof(AreaRecord) + area.map.heldCells() * sizeof(MapCell);
+}
+
+static void BM_MemcpyAreaBytes(benchmark::State& state) {
+    Bench b;
+    const std::size_t bytes = areaBytes(b.game.s.areas[kArea]);
+    std::vector<unsigned char> from(bytes, 1);
+    std::vector<unsigned char> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_MemcpyAreaBytes)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

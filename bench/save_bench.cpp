@@ -1,9 +1,12 @@
 // A full save and a full load of a game in chapter 1, through the encrypted
-// store on the disk.
+// store on the disk. A warm load opens a file whose key this process has
+// already derived; a cold load opens one written by another process.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "saving/save_load.h"
@@ -59,4 +62,23 @@ static void BM_FullLoad(benchmark::State& state) {
     game.save();
     for (auto _ : state) game.load();
 }
-BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLoad)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+static void BM_ColdLoad(benchmark::State& state) {
+    SavedGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // A new file: a new salt, and a key only the child has derived.
+            std::filesystem::remove(game.file);
+            game.save();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        state.ResumeTiming();
+        game.load();
+    }
+}
+BENCHMARK(BM_ColdLoad)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

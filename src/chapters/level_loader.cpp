@@ -657,6 +657,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
         a.soundSet = d.soundSet;
         a.combatZone = d.combatZone;
         a.music = d.music;
+        a.map.reserveCells(d.width, d.height);
 
         for (int x = 1; x <= d.width; ++x)
             for (int y = 1; y <= d.height; ++y) {

@@ -24,6 +24,7 @@ AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const s
     area.height = height;
     area.soundSet = soundSet;
     area.music = "js1";
+    area.map.reserveCells(width, height);
     for (int x = 1; x <= width; ++x)
         for (int y = 1; y <= height; ++y) {
             area.map[x][y].floorSound = floorSound;

@@ -5,8 +5,10 @@
 // records stay complete even where nothing reads them.
 
 #include <string>
+#include <vector>
 
 #include "world/fixed_array.h"
+#include "world/text_ref.h"
 
 namespace vaskelith {
 
@@ -187,11 +189,11 @@ inline const char* const kWater = "水";
 inline const char* const kBodyContainer = "尸体";
 
 struct MapCell {
-    std::string spareText;
-    std::string containerName;
+    TextRef spareText;
+    TextRef containerName;
     int spareNumber = 0;
-    std::string kind;  // "通道" exit, "障碍" obstacle, "" open floor
-    std::string environment;
+    TextRef kind;  // "通道" exit, "障碍" obstacle, "" open floor
+    TextRef environment;
     int floorSound = 0;
     int stepTime = 0;
     int lockNumber = 0;
@@ -199,7 +201,7 @@ struct MapCell {
     int exitX = 0;
     int exitY = 0;
     int passwordNumber = 0;
-    std::string objectName;
+    TextRef objectName;
     int toolType = 0;
     int weaponType = 0;
     int armorType = 0;
@@ -207,13 +209,71 @@ struct MapCell {
     int hazardType = 0;
     int requiredSwitch = 0;
     int switchNumber = 0;
-    std::string exitSound;
+    TextRef exitSound;
 
     bool operator==(const MapCell&) const = default;
 };
 
-// The grid of an area, indexed map[X][Y] with both from 1.
-using AreaMap = Array1<Array1<MapCell, kMapSize>, kMapSize>;
+// The grid of an area, indexed map[X][Y] with both from 1 to kMapSize. Only
+// the cells the area uses are held: the level loader sizes the grid to the
+// area's width x height, and writing a cell beyond it widens the grid. Every
+// cell not held reads as an empty cell, as it did when every area had all
+// 60 x 60, and two maps are equal when every cell reads the same.
+class AreaMap {
+public:
+    static constexpr int size() { return kMapSize; }
+    static constexpr bool inRange(int i) { return i >= 1 && i <= kMapSize; }
+
+    class Column {
+    public:
+        MapCell& operator[](int y) const { return map_.at(x_, y); }
+
+    private:
+        friend class AreaMap;
+        Column(AreaMap& map, int x) : map_(map), x_(x) {}
+        AreaMap& map_;
+        int x_;
+    };
+    class ConstColumn {
+    public:
+        const MapCell& operator[](int y) const { return map_.at(x_, y); }
+
+    private:
+        friend class AreaMap;
+        ConstColumn(const AreaMap& map, int x) : map_(map), x_(x) {}
+        const AreaMap& map_;
+        int x_;
+    };
+
+    Column operator[](int x) {
+        if (!inRange(x)) indexOutOfRange(x, kMapSize);
+        return Column(*this, x);
+    }
+    ConstColumn operator[](int x) const {
+        if (!inRange(x)) indexOutOfRange(x, kMapSize);
+        return ConstColumn(*this, x);
+    }
+
+    // Holds at least columns x rows cells (each at most kMapSize), keeping
+    // what the held cells say.
+    void reserveCells(int columns, int rows);
+    int heldColumns() const { return columns_; }
+    int heldRows() const { return rows_; }
+    std::size_t heldCells() const { return cells_.size(); }
+
+    bool operator==(const AreaMap& other) const;
+
+private:
+    MapCell& at(int x, int y);
+    const MapCell& at(int x, int y) const;
+    std::size_t offset(int x, int y) const {
+        return static_cast<std::size_t>(x - 1) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(y - 1);
+    }
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<MapCell> cells_;  // column by column, rows_ cells each
+};
 
 struct AreaRecord {
     std::string name;

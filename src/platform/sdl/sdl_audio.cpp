@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,11 @@ constexpr int kBufferFrames = 512;
 // Enough for a footstep, every alarm of a crowded area, hazards, shots and
 // hits at once; when they are all busy the oldest cue gives way.
 constexpr int kEffectChannels = 32;
+
+// Decoded effects kept for the next cue. A chapter's footsteps, alarms and
+// shots come to a few megabytes; beyond this the least recently played
+// effects are decoded again when next asked for.
+constexpr std::size_t kEffectCacheBytes = 64u << 20;
 
 bool sdlOutputOpen = false;
 
@@ -46,8 +52,8 @@ public:
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [name, chunk] : effects_) {
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
+        for (auto& [name, cached] : effects_) {
+            if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
         }
         if (music_ != nullptr) Mix_FreeMusic(music_);
         Mix_CloseAudio();
@@ -100,16 +106,45 @@ public:
     std::size_t decodeCount() const { return decodes_; }
 
 private:
-    // Decodes a file once; a file that failed is remembered as null so that
-    // a missing footstep is not looked for again at every step.
+    // Decodes a file once and keeps it while it is among the recently
+    // played; a file that failed is remembered as null so that a missing
+    // footstep is not looked for again at every step.
     Mix_Chunk* effect(const std::string& name) {
         const auto found = effects_.find(name);
-        if (found != effects_.end()) return found->second;
-        Mix_Chunk*& chunk = effects_.emplace(name, nullptr).first->second;
+        if (found != effects_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second.use);
+            return found->second.chunk;
+        }
         ++decodes_;
-        chunk = Mix_LoadWAV(name.c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(name.c_str());
         if (chunk == nullptr) debugNote("cannot open effect", name);
+        recent_.push_front(name);
+        const std::size_t bytes = chunk != nullptr ? chunk->alen : 0;
+        effects_.emplace(name, Cached{chunk, recent_.begin(), bytes});
+        cachedBytes_ += bytes;
+        trimEffects();
         return chunk;
+    }
+
+    // Frees the least recently played effects until the cache fits; one
+    // that is sounding now stays, as freeing it would cut it off.
+    void trimEffects() {
+        auto it = recent_.end();
+        while (cachedBytes_ > kEffectCacheBytes && it != recent_.begin()) {
+            --it;
+            const auto cached = effects_.find(*it);
+            if (cached->second.chunk == nullptr || sounding(cached->second.chunk)) continue;
+            cachedBytes_ -= cached->second.bytes;
+            Mix_FreeChunk(cached->second.chunk);
+            effects_.erase(cached);
+            it = recent_.erase(it);
+        }
+    }
+
+    static bool sounding(Mix_Chunk* chunk) {
+        for (int channel = 0; channel < kEffectChannels; ++channel)
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+        return false;
     }
 
     void releaseMusic() {
@@ -119,7 +154,14 @@ private:
         music_ = nullptr;
     }
 
-    std::unordered_map<std::string, Mix_Chunk*> effects_;
+    struct Cached {
+        Mix_Chunk* chunk;
+        std::list<std::string>::iterator use;
+        std::size_t bytes;
+    };
+    std::unordered_map<std::string, Cached> effects_;
+    std::list<std::string> recent_;  // most recently played first
+    std::size_t cachedBytes_ = 0;
     Mix_Music* music_ = nullptr;
     std::size_t decodes_ = 0;
 };
