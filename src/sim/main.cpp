@@ -26,13 +26,14 @@ using namespace vaskelith;
 namespace {
 void usage() {
     std::fputs(
-        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
+        "  --config-dir DIR  where settings.ini is read and written (default: ./userconfig)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --check-level FILE checks a level data file on disk\n",
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--run-dir" && i + 1 < argc) {
             options.runDirectory = argv[++i];
             options.workingDirectory = options.runDirectory;
+        } else if (arg == "--config-dir" && i + 1 < argc) {
+            options.userConfigDirectory = argv[++i];
         } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--check-level") && i + 1 < argc) {
             return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
