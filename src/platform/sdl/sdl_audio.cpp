@@ -25,6 +25,12 @@ constexpr int kEffectChannels = 32;
 
 bool sdlOutputOpen = false;
 
+// SDL_mixer's volumes run from 0 to 128 in amplitude, as our percentages do.
+int mixerVolume(int percent) {
+    const int clamped = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    return (clamped * MIX_MAX_VOLUME + 50) / 100;
+}
+
 // A missing or damaged file is an ordinary event for the game, so release
 // builds say nothing; a debug build names it to help whoever lays out the files.
 void debugNote([[maybe_unused]] const char* what, [[maybe_unused]] const std::string& file = {}) {
@@ -41,14 +47,19 @@ std::string utf8Name(const std::filesystem::path& file) {
 
 class SdlAudio final : public AudioOutput {
 public:
-    SdlAudio() { sdlOutputOpen = true; }
+    SdlAudio() {
+        sdlOutputOpen = true;
+        // SDL_mixer keeps the music volume across outputs; the game takes a
+        // new output to start at full level.
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+    }
 
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [name, chunk] : effects_) {
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
-        }
+        for (Chunks* chunks : {&effects_, &musicSamples_})
+            for (auto& [name, chunk] : chunks->byName)
+                if (chunk != nullptr) Mix_FreeChunk(chunk);
         if (music_ != nullptr) Mix_FreeMusic(music_);
         Mix_CloseAudio();
         Mix_Quit();
@@ -59,19 +70,16 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void playEffect(const std::filesystem::path& file) override {
-        try {
-            Mix_Chunk* chunk = effect(utf8Name(file));
-            if (chunk == nullptr) return;
-            if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
-            // Every channel is busy: the newest cue matters more to the
-            // player than the tail of the oldest one.
-            const int oldest = Mix_GroupOldest(-1);
-            Mix_PlayChannel(oldest, chunk, 0);
-        } catch (...) {
-            // Out of memory for the cache: this cue stays silent.
-        }
+    void playEffect(const std::filesystem::path& file) override { play(effects_, file); }
+
+    void playEffectAtMusicVolume(const std::filesystem::path& file) override { play(musicSamples_, file); }
+
+    void setMusicVolume(int percent) override {
+        Mix_VolumeMusic(mixerVolume(percent));
+        setVolume(musicSamples_, mixerVolume(percent));
     }
+
+    void setEffectsVolume(int percent) override { setVolume(effects_, mixerVolume(percent)); }
 
     void playMusic(const std::filesystem::path& file, int playCount) override {
         try {
@@ -100,16 +108,48 @@ public:
     std::size_t decodeCount() const { return decodes_; }
 
 private:
+    // Decoded files and the volume every chunk of them plays at. The
+    // channels stay at full volume: a chunk carries its own, so that a
+    // sample of the music level can share the channels with the cues.
+    struct Chunks {
+        std::unordered_map<std::string, Mix_Chunk*> byName;
+        int volume = MIX_MAX_VOLUME;
+    };
+
+    void play(Chunks& chunks, const std::filesystem::path& file) {
+        try {
+            Mix_Chunk* chunk = load(chunks, utf8Name(file));
+            if (chunk == nullptr) return;
+            if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+            // Every channel is busy: the newest cue matters more to the
+            // player than the tail of the oldest one.
+            const int oldest = Mix_GroupOldest(-1);
+            Mix_PlayChannel(oldest, chunk, 0);
+        } catch (...) {
+            // Out of memory for the cache: this cue stays silent.
+        }
+    }
+
     // Decodes a file once; a file that failed is remembered as null so that
     // a missing footstep is not looked for again at every step.
-    Mix_Chunk* effect(const std::string& name) {
-        const auto found = effects_.find(name);
-        if (found != effects_.end()) return found->second;
-        Mix_Chunk*& chunk = effects_.emplace(name, nullptr).first->second;
+    Mix_Chunk* load(Chunks& chunks, const std::string& name) {
+        const auto found = chunks.byName.find(name);
+        if (found != chunks.byName.end()) return found->second;
+        Mix_Chunk*& chunk = chunks.byName.emplace(name, nullptr).first->second;
         ++decodes_;
         chunk = Mix_LoadWAV(name.c_str());
-        if (chunk == nullptr) debugNote("cannot open effect", name);
+        if (chunk == nullptr)
+            debugNote("cannot open effect", name);
+        else
+            Mix_VolumeChunk(chunk, chunks.volume);
         return chunk;
+    }
+
+    // Also reaches the chunks that are playing: a change is heard at once.
+    static void setVolume(Chunks& chunks, int volume) {
+        chunks.volume = volume;
+        for (auto& [name, chunk] : chunks.byName)
+            if (chunk != nullptr) Mix_VolumeChunk(chunk, volume);
     }
 
     void releaseMusic() {
@@ -119,7 +159,8 @@ private:
         music_ = nullptr;
     }
 
-    std::unordered_map<std::string, Mix_Chunk*> effects_;
+    Chunks effects_;
+    Chunks musicSamples_;
     Mix_Music* music_ = nullptr;
     std::size_t decodes_ = 0;
 };
