@@ -324,6 +324,8 @@ struct VolumeCase {
     double share;  // of the full-level peak
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* out) { *out << c.name; }
+
 class Volumes : public SdlAudioTest, public ::testing::WithParamInterface<VolumeCase> {};
 
 TEST_P(Volumes, EachSoundPlaysAtItsOwnVolume) {
