@@ -38,6 +38,9 @@ public:
     void playWav(const std::filesystem::path& file) override { benchmark::DoNotOptimize(file.native().data()); }
     void playMp3(const std::filesystem::path&, int) override {}
     void stopMusic() override {}
+    void setMusicVolume(int) override {}
+    void setEffectsVolume(int) override {}
+    void playWavAtMusicVolume(const std::filesystem::path&) override {}
     void wait(int) override {}
     std::filesystem::path runDirectory() const override { return "."; }
     std::filesystem::path workingDirectory() const override { return "."; }

@@ -5,6 +5,11 @@ set(options "")
 if(first_line MATCHES "^# sim:(.*)$")
   separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+# A settings file left by an earlier run would change what the game does.
+if(CONFIG_DIR)
+  file(REMOVE_RECURSE "${CONFIG_DIR}")
+  list(APPEND options --config-dir "${CONFIG_DIR}")
+endif()
 execute_process(COMMAND ${SIM} ${options} ${SCRIPT}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

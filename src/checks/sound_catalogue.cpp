@@ -31,6 +31,8 @@ SoundCatalogue requestableSounds() {
     fillChapterTable(s);
 
     for (const char* name : kFixedEffects) c.effects.insert(name);
+    c.effects.insert(kMusicVolumeSample);
+    c.effects.insert(kEffectsVolumeSample);
     for (const char* name : kJingles) c.music.insert(name);
     c.music.insert("wait");  // while a game is saved or loaded
 

@@ -3,6 +3,7 @@
 #include "combat/attack.h"
 #include "combat/inventory.h"
 #include "combat/supplies.h"
+#include "commands/volume_keys.h"
 #include "exploration/dropping.h"
 #include "exploration/examining.h"
 #include "exploration/exits.h"
@@ -50,6 +51,11 @@ const KeyAction kKeyActions[] = {
     {kKeyDown, kShift, KeyGuard::None, jump<0, -1>},
     {kKeyLeft, kShift, KeyGuard::None, jump<-1, 0>},
     {kKeyRight, kShift, KeyGuard::None, jump<1, 0>},
+    // Keys the game's other commands leave free, in pairs: down, then up.
+    {kKeyF5, kNoModifier, KeyGuard::None, musicVolumeDown},
+    {kKeyF6, kNoModifier, KeyGuard::None, musicVolumeUp},
+    {kKeyF7, kNoModifier, KeyGuard::None, effectsVolumeDown},
+    {kKeyF8, kNoModifier, KeyGuard::None, effectsVolumeUp},
 };
 
 const CharacterAction kCharacterActions[] = {

@@ -8,19 +8,24 @@ namespace vaskelith {
 
 namespace {
 const MenuEntry kEntries[] = {
-    {MenuItem::NewGame, "文件(&F)", "新游戏(&N)", 'N', false},
-    {MenuItem::ContinueGame, "文件(&F)", "继续游戏(&C)", 'C', false},
-    {MenuItem::SaveGame, "文件(&F)", "保存游戏(&S)", 'S', false},
-    {MenuItem::SaveGameAs, "文件(&F)", "另存游戏(&A)", 'A', false},
-    {MenuItem::ExitGame, "文件(&F)", "退出游戏(&X)", 'X', false},
-    {MenuItem::TestGame, "文件(&F)", "测试游戏", 0, false},
-    {MenuItem::GameMusic, "设置(&S)", "游戏音乐(&M)", 0, true},
-    {MenuItem::InstantInfo, "设置(&S)", "即时信息(&I)", 0, true},
-    {MenuItem::ChapterInfo, "帮助(&H)", "当前章节信息(&C)", 0, false},
-    {MenuItem::Instructions, "帮助(&H)", "使用说明(&I)", 0, false},
-    {MenuItem::Guide, "帮助(&H)", "游戏攻略(&G)", 0, false},
-    {MenuItem::SoundTest, "帮助(&H)", "音效试听(&T)", 0, false},
-    {MenuItem::About, "帮助(&H)", "关于(&A)", 0, false},
+    {MenuItem::NewGame, "文件(&F)", "新游戏(&N)", 'N', false, nullptr},
+    {MenuItem::ContinueGame, "文件(&F)", "继续游戏(&C)", 'C', false, nullptr},
+    {MenuItem::SaveGame, "文件(&F)", "保存游戏(&S)", 'S', false, nullptr},
+    {MenuItem::SaveGameAs, "文件(&F)", "另存游戏(&A)", 'A', false, nullptr},
+    {MenuItem::ExitGame, "文件(&F)", "退出游戏(&X)", 'X', false, nullptr},
+    {MenuItem::TestGame, "文件(&F)", "测试游戏", 0, false, nullptr},
+    {MenuItem::GameMusic, "设置(&S)", "游戏音乐(&M)", 0, true, nullptr},
+    {MenuItem::InstantInfo, "设置(&S)", "即时信息(&I)", 0, true, nullptr},
+    // The accelerator is the number of the function key.
+    {MenuItem::MusicVolumeDown, "设置(&S)", "减小音乐音量(&5)", 0, false, "F5"},
+    {MenuItem::MusicVolumeUp, "设置(&S)", "增大音乐音量(&6)", 0, false, "F6"},
+    {MenuItem::EffectsVolumeDown, "设置(&S)", "减小音效音量(&7)", 0, false, "F7"},
+    {MenuItem::EffectsVolumeUp, "设置(&S)", "增大音效音量(&8)", 0, false, "F8"},
+    {MenuItem::ChapterInfo, "帮助(&H)", "当前章节信息(&C)", 0, false, nullptr},
+    {MenuItem::Instructions, "帮助(&H)", "使用说明(&I)", 0, false, nullptr},
+    {MenuItem::Guide, "帮助(&H)", "游戏攻略(&G)", 0, false, nullptr},
+    {MenuItem::SoundTest, "帮助(&H)", "音效试听(&T)", 0, false, nullptr},
+    {MenuItem::About, "帮助(&H)", "关于(&A)", 0, false, nullptr},
 };
 
 std::string withoutAccelerator(const std::string& caption) {

@@ -14,6 +14,9 @@ struct MenuEntry {
     const char* caption;  // as the menu shows it, with its & accelerator
     char shortcutLetter;  // Ctrl + this letter, or 0
     bool checkable;
+    // The key of the action list that runs the same command, shown beside
+    // the caption (it is not a shortcut of the menu), or null.
+    const char* keyHint;
 };
 
 std::span<const MenuEntry> menuEntries();

@@ -4,6 +4,7 @@
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
 #include "commands/startup.h"
+#include "commands/volume_keys.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
@@ -47,6 +48,10 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::TestGame: break;  // hidden; does nothing
         case MenuItem::GameMusic: musicSwitch(g); break;
         case MenuItem::InstantInfo: instantInfoSwitch(g); break;
+        case MenuItem::MusicVolumeDown: musicVolumeDown(g); break;
+        case MenuItem::MusicVolumeUp: musicVolumeUp(g); break;
+        case MenuItem::EffectsVolumeDown: effectsVolumeDown(g); break;
+        case MenuItem::EffectsVolumeUp: effectsVolumeUp(g); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;

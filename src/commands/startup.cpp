@@ -1,5 +1,6 @@
 #include "commands/startup.h"
 
+#include "saving/settings.h"
 #include "shell/game.h"
 #include "sound/sound.h"
 
@@ -10,6 +11,8 @@ void mainWindowSetUp(Game& g) {
     g.platform.setCaption(Control::MainWindow, "Vaskelith");
     g.s.chapterCount = kChapterCount;
     g.platform.setEnabled(Control::ActionList, false);
+    // The jingle already plays at the player's music volume.
+    loadVolumeSettings(g);
     playJingle(g, "gamebegin");
     g.platform.setMenuVisible(MenuItem::TestGame, false);
 }

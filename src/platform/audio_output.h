@@ -15,6 +15,12 @@ public:
     // Plays an MP3 file playCount times (-1 endless), replacing any music.
     virtual void playMusic(const std::filesystem::path& file, int playCount) = 0;
     virtual void stopMusic() = 0;
+    // Percent of full level (0 silent, 100 as the files were made); effects
+    // already playing change with it.
+    virtual void setMusicVolume(int percent) = 0;
+    virtual void setEffectsVolume(int percent) = 0;
+    // Plays a WAV once like an effect, at the music volume.
+    virtual void playEffectAtMusicVolume(const std::filesystem::path& file) = 0;
 };
 
 // Used when no audio device can be opened: the game stays playable, silent.
@@ -23,6 +29,9 @@ public:
     void playEffect(const std::filesystem::path&) override {}
     void playMusic(const std::filesystem::path&, int) override {}
     void stopMusic() override {}
+    void setMusicVolume(int) override {}
+    void setEffectsVolume(int) override {}
+    void playEffectAtMusicVolume(const std::filesystem::path&) override {}
 };
 
 }  // namespace vaskelith

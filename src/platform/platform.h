@@ -30,6 +30,10 @@ inline constexpr int kKeyEnd = 35;
 inline constexpr int kKeyHome = 36;
 inline constexpr int kKeyInsert = 45;
 inline constexpr int kKeyF1 = 112;  // F1..F12 follow in order
+inline constexpr int kKeyF5 = kKeyF1 + 4;
+inline constexpr int kKeyF6 = kKeyF1 + 5;
+inline constexpr int kKeyF7 = kKeyF1 + 6;
+inline constexpr int kKeyF8 = kKeyF1 + 7;
 // Letters and digits are reported as their upper-case character code.
 
 inline constexpr int kNoModifier = 0;
@@ -59,6 +63,10 @@ enum class MenuItem {
     TestGame,
     GameMusic,
     InstantInfo,
+    MusicVolumeDown,
+    MusicVolumeUp,
+    EffectsVolumeDown,
+    EffectsVolumeUp,
     ChapterInfo,
     Instructions,
     Guide,
@@ -119,6 +127,14 @@ public:
     virtual void playWav(const std::filesystem::path& file) = 0;
     virtual void playMp3(const std::filesystem::path& file, int playCount) = 0;  // -1 = endless
     virtual void stopMusic() = 0;
+    // The player's volumes, in percent of the level the files were mastered
+    // at (0 silent, 100 as made); they hold until changed again. Music and
+    // jingles follow the music volume, every effect the effects volume.
+    virtual void setMusicVolume(int percent) = 0;
+    virtual void setEffectsVolume(int percent) = 0;
+    // Plays a WAV once as an effect, but at the music volume: how loud the
+    // music will be, heard even while no music plays.
+    virtual void playWavAtMusicVolume(const std::filesystem::path& file) = 0;
     // Waits inside the running handler without running other game handlers;
     // the window stays alive.
     virtual void wait(int milliseconds) = 0;

@@ -32,7 +32,7 @@ using namespace vaskelith;
 namespace {
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
+        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
         "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
         "       vaskelith-sim --help | --version\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
@@ -41,6 +41,7 @@ void usage(std::FILE* out) {
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
+        "  --config-dir DIR  where settings.ini is read and written (default: ./userconfig)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--run-dir" && i + 1 < argc) {
             options.runDirectory = argv[++i];
             options.workingDirectory = options.runDirectory;
+        } else if (arg == "--config-dir" && i + 1 < argc) {
+            options.userConfigDirectory = argv[++i];
         } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--solve-chapter" ||
                     arg == "--check-level") &&
                    i + 1 < argc) {

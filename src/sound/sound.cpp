@@ -7,9 +7,11 @@
 
 namespace vaskelith {
 
-void playSound(Game& g, const std::string& name) {
-    g.platform.playWav(g.platform.runDirectory() / "sounds" / (name + ".wav"));
+std::filesystem::path soundFile(Game& g, const std::string& name) {
+    return g.platform.runDirectory() / "sounds" / (name + ".wav");
 }
+
+void playSound(Game& g, const std::string& name) { g.platform.playWav(soundFile(g, name)); }
 
 void playMusic(Game& g, const std::string& name) {
     g.s.currentMusic = name;

@@ -1,11 +1,14 @@
 #pragma once
 // Named sound effects, the looping background music and the jingles.
 
+#include <filesystem>
 #include <string>
 
 namespace vaskelith {
 struct Game;
 
+// sounds/<name>.wav in the run directory.
+std::filesystem::path soundFile(Game& g, const std::string& name);
 // Plays sounds/<name>.wav from the run directory once; never waits.
 void playSound(Game& g, const std::string& name);
 // Makes name the current music and loops it unless music is switched off.

@@ -80,4 +80,9 @@ inline std::string unlockSound(const std::string& toolSound, const std::string& 
     return toolSound + exitSound;
 }
 
+// What a change of volume plays at the new level: a short phrase of music
+// (made as loud as the music) for the music, a settings click for the effects.
+inline constexpr char kMusicVolumeSample[] = "musicsample";
+inline constexpr char kEffectsVolumeSample[] = "button";
+
 }  // namespace vaskelith

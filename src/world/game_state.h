@@ -20,6 +20,9 @@ inline constexpr int kSupplySlots = 20;
 inline constexpr int kArmorSlots = 10;
 inline constexpr int kToolSlots = 20;
 inline constexpr int kSaveLineCount = 200;
+// A volume at which every file plays as it was made; the player's volumes
+// are percentages of it.
+inline constexpr int kFullVolume = 100;
 
 struct GameState {
     int musicOff = 0;
@@ -83,6 +86,11 @@ struct GameState {
     Array1<ChapterRecord, 50> chapters;
     int experienceToNext = 0;
     int maxHitPoints = 0;
+    // The player's own volumes (a step of sound/volume.h): they come from
+    // the settings file, no reset touches them and saved games do not
+    // hold them.
+    int musicVolume = kFullVolume;
+    int effectsVolume = kFullVolume;
 
     MapCell& playerCell() { return currentArea.cell(playerX, playerY); }
     const MapCell& playerCell() const { return currentArea.cell(playerX, playerY); }

@@ -316,6 +316,8 @@ std::string stateToJson(const GameState& s) {
         .field("difficulty", s.difficulty)
         .field("experienceToNext", s.experienceToNext)
         .field("maxHitPoints", s.maxHitPoints)
+        .field("musicVolume", s.musicVolume)
+        .field("effectsVolume", s.effectsVolume)
         .done();
 }
 

@@ -3,7 +3,10 @@
 // moves nothing.
 #include <QKeyEvent>
 
+#include <filesystem>
+
 #include "chapters/test_area.h"
+#include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/messages.h"
 #include "tests/qt/qt_fixture.h"
@@ -127,6 +130,20 @@ TEST(ActionListKeys, ReachTheGameWithTheirCodeAndModifierState) {
         // walk, look or jump it ran there ran here too.
         expectSameGame(got, headlessOutcome(c.code, c.modifiers, typed), what);
     }
+}
+
+TEST(ActionListKeys, VolumeKeysReachTheSoundOutputAndTheSettingsFile) {
+    const std::filesystem::path config = defaultUserConfigDirectory();
+    std::filesystem::remove_all(config);
+    QtSide qt;
+    QTest::keyClick(&qt.list(), Qt::Key_F5);
+    QTest::keyClick(&qt.list(), Qt::Key_F7);
+    QTest::keyClick(&qt.list(), Qt::Key_F7, Qt::ControlModifier);  // no command
+    EXPECT_EQ(qt.audio.volumes, (std::vector<std::string>{"music 71", "sample musicsample", "effects 71"}));
+    EXPECT_EQ(qt.audio.effectNames(), std::vector<std::string>{"button"});
+    EXPECT_EQ(qt.outcome().messageLine, std::vector<std::string>{"音效音量 71%"});
+    EXPECT_EQ(readWholeFile(config / "settings.ini"), "music-volume=71\neffects-volume=71\n");
+    std::filesystem::remove_all(config);
 }
 
 TEST(ActionListKeys, SpaceFindsTheGameWithoutAWeaponOnlyWithoutModifiers) {

@@ -30,6 +30,11 @@ public:
         music.push_back(file.stem().string() + " " + std::to_string(playCount));
     }
     void stopMusic() override { music.push_back("stop"); }
+    void setMusicVolume(int percent) override { volumes.push_back("music " + std::to_string(percent)); }
+    void setEffectsVolume(int percent) override { volumes.push_back("effects " + std::to_string(percent)); }
+    void playEffectAtMusicVolume(const std::filesystem::path& file) override {
+        volumes.push_back("sample " + file.stem().string());
+    }
 
     std::vector<std::string> effectNames() const {
         std::vector<std::string> names;
@@ -39,6 +44,7 @@ public:
 
     std::vector<std::filesystem::path> effects;
     std::vector<std::string> music;
+    std::vector<std::string> volumes;
 };
 
 // What a dialog showed when it was answered.

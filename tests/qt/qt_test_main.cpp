@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 QtMessageHandler defaultHandler = nullptr;
@@ -14,6 +18,12 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game reads and writes the player's settings file: the tests get
+    // one of their own, so that they neither see nor change the real one.
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("vaskelith-qt-tests-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(config);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     // No display is needed: the windows are real, only never shown on a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietOffscreen);
@@ -21,5 +31,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(config);
+    return result;
 }

@@ -313,6 +313,58 @@ TEST_F(SdlAudioTest, TerminationSignalsKeepTheirDefaultAction) {
     }
 }
 
+// The player's volumes as heard: effects and music each at their own level
+// (in amplitude, as the percentages are), the music's sample at the music's,
+// and 0 silent.
+struct VolumeCase {
+    const char* name;
+    int effects;
+    int music;
+    void (*play)(AudioOutput& audio, const fs::path& dir);
+    double share;  // of the full-level peak
+};
+
+void PrintTo(const VolumeCase& c, std::ostream* out) { *out << c.name; }
+
+class Volumes : public SdlAudioTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(Volumes, EachSoundPlaysAtItsOwnVolume) {
+    const VolumeCase& c = GetParam();
+    writeWav(dir / "tone.wav", 0.3, 440, 10000);
+    writeMp3(dir / "tune.mp3", 0.3, 440, 10000);
+    ASSERT_NO_FATAL_FAILURE(open());
+    audio->setEffectsVolume(c.effects);
+    audio->setMusicVolume(c.music);
+    c.play(*audio, dir);
+    std::this_thread::sleep_for(500ms);
+    const int peak = measure(closeAndListen()).peak;
+    EXPECT_NEAR(peak, 10000 * c.share, 10000 * 0.06) << "peak " << peak;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Volumes,
+    ::testing::Values(
+        VolumeCase{"effect", 50, 25, [](AudioOutput& a, const fs::path& d) { a.playEffect(d / "tone.wav"); }, 0.5},
+        VolumeCase{"sample", 50, 25,
+                   [](AudioOutput& a, const fs::path& d) { a.playEffectAtMusicVolume(d / "tone.wav"); }, 0.25},
+        VolumeCase{"music", 50, 25, [](AudioOutput& a, const fs::path& d) { a.playMusic(d / "tune.mp3", 1); }, 0.25},
+        VolumeCase{"silentEffect", 0, 100, [](AudioOutput& a, const fs::path& d) { a.playEffect(d / "tone.wav"); }, 0},
+        VolumeCase{"silentMusic", 100, 0, [](AudioOutput& a, const fs::path& d) { a.playMusic(d / "tune.mp3", 1); },
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlAudioTest, AVolumeChangeReachesAnEffectAlreadyPlaying) {
+    writeWav(dir / "tone.wav", 1.0, 440, 10000);
+    ASSERT_NO_FATAL_FAILURE(open());
+    audio->playEffect(dir / "tone.wav");
+    std::this_thread::sleep_for(300ms);
+    audio->setEffectsVolume(0);
+    std::this_thread::sleep_for(900ms);
+    const Level level = measure(closeAndListen());
+    EXPECT_GT(level.peak, 9000);
+    EXPECT_LT(level.loudWindows, 60) << "the tone went on at full level after the change";
+}
+
 class MusicPlayCount : public SdlAudioTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MusicPlayCount, MusicPlaysTheGivenNumberOfTimes) {

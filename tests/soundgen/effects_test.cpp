@@ -57,11 +57,20 @@ TEST_F(EffectFiles, AreStereo16BitPcmWithinPeakLengthAndDcBounds) {
 
 TEST_F(EffectFiles, ShareOneLoudnessSoNoCueDrownsAnother) {
     std::vector<std::pair<double, std::string>> levels;
-    for (const auto& e : catalogue().effects()) levels.push_back({loudness(load(e.name)), e.name});
+    for (const auto& e : catalogue().effects())
+        if (e.family != Family::Music) levels.push_back({loudness(load(e.name)), e.name});
     std::sort(levels.begin(), levels.end());
     double median = levels[levels.size() / 2].first;
     EXPECT_GT(median, -30.0) << "effects are too quiet overall";
     for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 1.5) << name;
+}
+
+// The first sample within 40 dB of the peak.
+std::size_t onsetOf(const Pcm& p) {
+    const double threshold = 0.01 * peak(p);
+    for (std::size_t i = 0; i < p.frames(); ++i)
+        if (std::fabs(p.l[i]) >= threshold || std::fabs(p.r[i]) >= threshold) return i;
+    return 0;
 }
 
 class Alarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
@@ -143,24 +152,52 @@ TEST_P(Footsteps, MarkedStepIsTheSameStepWithAMarkerTone) {
 
 class FloorsInBothSets : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FloorsInBothSets, HallsRingLongerThanSmallRooms) {
+// What a room adds is what differs between the ears (the step itself is in
+// the middle): the share of the energy in L - R from 100 ms after the onset.
+double roomShare(const Pcm& p) {
+    const std::size_t from = onsetOf(p) + static_cast<std::size_t>(p.rate / 10);
+    double side = 0, all = 0;
+    for (std::size_t i = 0; i < p.frames(); ++i) {
+        all += 0.5 * (double(p.l[i]) * p.l[i] + double(p.r[i]) * p.r[i]);
+        const double s = 0.5 * (double(p.l[i]) - p.r[i]);
+        if (i >= from) side += s * s;
+    }
+    return side / all;
+}
+
+TEST_P(FloorsInBothSets, AHallStillRingsAroundTheStep) {
     const int floor = GetParam();
-    auto tailShare = [](const Pcm& p) {
-        // Share of the energy later than 250 ms after the loudest point.
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < p.frames(); ++i)
-            if (std::fabs(p.l[i]) > std::fabs(p.l[at])) at = i;
-        double tail = 0, all = 0;
-        for (std::size_t i = 0; i < p.frames(); ++i) {
-            double e = double(p.l[i]) * p.l[i];
-            all += e;
-            if (i > at + 11025) tail += e;
+    const double small = roomShare(load(stepSound(0, floor)));
+    const double hall = roomShare(load(stepSound(1, floor)));
+    EXPECT_GT(hall, 0.01) << "floor " << floor;
+    EXPECT_GT(hall, 10.0 * small) << "floor " << floor;
+}
+
+// A step is taken every 200 to 300 ms: each one, with whatever rides on it,
+// must be over before the next, or four of them ring at once and the cues
+// in between are lost.
+TEST_F(EffectFiles, StepsFallAwayBeforeTheNextStep) {
+    std::vector<std::string> names;
+    for (int set = 0; set <= 1; ++set) {
+        for (int floor = 0; floor < kFloorSounds; ++floor) {
+            names.push_back(stepSound(set, floor));
+            names.push_back(beepStepSound(set, floor));
         }
-        return tail / all;
-    };
-    double dry = tailShare(load(stepSound(0, floor)));
-    double hall = tailShare(load(stepSound(1, floor)));
-    EXPECT_GT(hall, dry * 2.0 + 0.02) << "floor " << floor;
+        names.push_back(hitWallSound(set));
+    }
+    for (const std::string& name : names) {
+        const Pcm& p = load(name);
+        const double top = peak(p);
+        const std::size_t onset = onsetOf(p);
+        auto loudestFrom = [&p, onset](double seconds) {
+            double m = 0;
+            for (std::size_t i = onset + static_cast<std::size_t>(seconds * p.rate); i < p.frames(); ++i)
+                m = std::max({m, double(std::fabs(p.l[i])), double(std::fabs(p.r[i]))});
+            return m;
+        };
+        EXPECT_LT(toDb(loudestFrom(0.25)) - toDb(top), -20.0) << name << ": still loud 250 ms after the onset";
+        EXPECT_LT(toDb(loudestFrom(0.7)) - toDb(top), -60.0) << name << ": not silent 700 ms after the onset";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Footsteps, ::testing::Range(0, 20));

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "audio_files.h"
+#include "sound/sound_names.h"
 #include "soundgen/catalogue.h"
+#include "soundgen/mastering.h"
 #include "soundgen/mp3_writer.h"
 
 namespace vaskelith::soundgen::testing {
@@ -40,7 +42,7 @@ TEST_P(MusicFiles, DecodeAsStereo44kWithAGaplessTag) {
     Pcm p = decodeMp3(path);
     EXPECT_EQ(p.rate, 44100);
     EXPECT_EQ(p.channels, 2);
-    EXPECT_GT(rms(p.l), 0.02);
+    EXPECT_GT(rms(p.l), 0.005) << "silent";
     auto tag = readGapless(readBytes(path));
     EXPECT_GE(tag.delay, 576) << "no LAME info tag: decoders could not trim the encoder delay";
     EXPECT_GE(tag.padding, 0);
@@ -78,6 +80,56 @@ TEST_P(LoopFiles, AreWholeBarsAndJoinTheirStartWithoutAJump) {
     EXPECT_LT(relativeError(dec.l, piece.pcm.l, n - half, n), 0.2) << "end misaligned";
     for (const auto* ch : {&dec.l, &dec.r})
         EXPECT_LE(std::fabs(ch->back() - ch->front()), typicalLargeStep(*ch)) << "decoded join";
+}
+
+// Loudness as the mastering measures it, and plain RMS, both over the whole
+// file and in dB.
+struct Levels {
+    double loudness;
+    double rms;
+};
+
+Levels levelsOf(const Pcm& p) {
+    Stereo s;
+    s.l = p.l;
+    s.r = p.r;
+    return {loudnessDb(s), rmsDb(s)};
+}
+
+// The median of each measure over every cue.
+const Levels& cueMedians() {
+    static const Levels medians = [] {
+        std::vector<double> loudness, plain;
+        for (const auto& e : catalogue().effects()) {
+            if (e.family == Family::Music) continue;
+            const Levels l = levelsOf(readWav(runDir() / effectPath(e.name)));
+            loudness.push_back(l.loudness);
+            plain.push_back(l.rms);
+        }
+        auto median = [](std::vector<double>& v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        return Levels{median(loudness), median(plain)};
+    }();
+    return medians;
+}
+
+// The player finds the way by the cues: the music never covers them, by
+// either measure, and neither does the sample the music volume keys play.
+TEST(MusicUnderTheCues, EveryPieceAndTheMusicSampleSitTwelveDecibelsBelowTheCues) {
+    const Levels& cues = cueMedians();
+    std::vector<std::pair<std::string, Pcm>> files;
+    for (const auto& m : catalogue().pieces())
+        files.emplace_back(musicPath(m.name), decodeMp3(runDir() / musicPath(m.name)));
+    files.emplace_back(effectPath(kMusicVolumeSample), readWav(runDir() / effectPath(kMusicVolumeSample)));
+    for (const auto& [name, pcm] : files) {
+        const Levels music = levelsOf(pcm);
+        EXPECT_LE(music.loudness, cues.loudness - 12.0) << name;
+        EXPECT_LE(music.rms, cues.rms - 12.0) << name;
+        // Not so far under that the music is lost altogether.
+        EXPECT_GE(music.loudness, cues.loudness - 24.0) << name;
+    }
 }
 
 std::vector<std::string> pieceNames(bool loopsOnly) {

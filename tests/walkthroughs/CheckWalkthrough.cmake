@@ -4,7 +4,13 @@ if(NOT first_line MATCHES "^# seed ([0-9]+)$")
   message(FATAL_ERROR "${SCRIPT}: the first line must be \"# seed N\"")
 endif()
 set(seed ${CMAKE_MATCH_1})
-execute_process(COMMAND ${SIM} --seed ${seed} ${SCRIPT}
+# A settings file left by an earlier run would change what the game does.
+set(config_option "")
+if(CONFIG_DIR)
+  file(REMOVE_RECURSE "${CONFIG_DIR}")
+  set(config_option --config-dir "${CONFIG_DIR}")
+endif()
+execute_process(COMMAND ${SIM} --seed ${seed} ${config_option} ${SCRIPT}
   OUTPUT_VARIABLE transcript ERROR_VARIABLE errors RESULT_VARIABLE result)
 # On failure the whole transcript is kept beside the test, in its directory.
 get_filename_component(name "${SCRIPT}" NAME_WE)

@@ -48,6 +48,7 @@ const Catalogue& catalogue() {
 
 Stereo renderEffect(const EffectEntry& e) {
     Rng rng(e.name);
+    if (e.family == Family::Music) return finishMusicEffect(e.render(rng), e.maxSeconds);
     return finishEffect(e.render(rng), e.maxSeconds);
 }
 

@@ -22,6 +22,7 @@ enum class Family {
     Switch,
     Ui,
     Long,
+    Music,  // an effect file that stands for the music: as loud as the music
 };
 
 // Longest an effect may last: short cues leave room for the next one.

@@ -270,7 +270,7 @@ void addDoors(Catalogue& c) {
                 Stereo pass;
                 if (e == wading) {
                     Rng stepRng(wading);
-                    pass = placeInSet(footstep(kWaterFloor, stepRng), 1);
+                    pass = placeStepInSet(footstep(kWaterFloor, stepRng), 1);
                 } else {
                     Rng exitRng(e);
                     pass = exitSound(e, exitRng);

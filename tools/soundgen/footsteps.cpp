@@ -58,23 +58,27 @@ Mono waterStep(Rng& rng) {
     Mono splash = whiteNoise(0.32, rng);
     sweepBandpass(
         splash, [](double t) { return 700 + 2600 * std::min(1.0, t / 0.12); }, 1.1);
-    envPoints(splash, {{0.0, 0.0}, {0.012, 1.0}, {0.08, 0.55}, {0.32, 0.0}});
+    // Over before the next step: a splash that is still hissing at 250 ms
+    // blurs the walk.
+    envPoints(splash, {{0.0, 0.0}, {0.012, 1.0}, {0.08, 0.45}, {0.17, 0.06}, {0.25, 0.0}});
     Mono slosh = brownNoise(0.3, rng);
     lowpass(slosh, 500);
-    envPerc(slosh, 0.02, 0.08);
+    envPerc(slosh, 0.02, 0.055);
     mixInto(splash, slosh, 0.0, 0.8);
     for (int k = 0; k < 4; ++k) {
         double f0 = rng.range(450, 900);
         Mono b = tone(0.03, [f0](double t) { return f0 * (1.0 + 18.0 * t); });
         envPerc(b, 0.002, 0.01);
-        mixInto(splash, b, rng.range(0.04, 0.2), 0.25);
+        mixInto(splash, b, rng.range(0.04, 0.15), 0.25);
     }
     return splash;
 }
 
 Mono stoneStep(Rng& rng) {
     Mono hit = noiseHit(0.05, 3200, 1.5, 0.005, rng);
-    mixInto(hit, modal(0.45, {{1240, 0.22, 0.14}, {2870, 0.14, 0.1}, {4410, 0.07, 0.07}, {180, 0.35, 0.02}}));
+    // Hard stone rings, but briefly: under a hall's tail a longer ring would
+    // still be sounding at the next step.
+    mixInto(hit, modal(0.4, {{1240, 0.22, 0.1}, {2870, 0.14, 0.075}, {4410, 0.07, 0.055}, {180, 0.35, 0.02}}));
     return heelToe(hit, 0.04, 0.35);
 }
 
@@ -136,12 +140,30 @@ Stereo placeInSet(const Mono& dry, int soundSet, double pan) {
     return addRoom(dry, hall, pan);
 }
 
+Stereo placeStepInSet(const Mono& dry, int soundSet) {
+    if (soundSet == 0) return placeInSet(dry, soundSet);
+    // The walls far off (the predelay) and a loud, bright tail, but one that
+    // is faded out within a third of a second: a step is taken every 200 to
+    // 300 ms, and each must be heard apart from the one before.
+    RoomSpec hall{.size = 0.82,
+                  .damping = 0.35,
+                  .scale = 1.0,
+                  .wet = 2.5,
+                  .dry = 1.0,
+                  .tail = 0.5,
+                  .predelay = 0.04,
+                  .decay = 0.34};
+    return addRoom(dry, hall);
+}
+
+// Two quick pings, gone 20 dB within a tenth of a second of the second one:
+// the step after it must not start inside the marker.
 Mono markerTone() {
-    Mono m = additive(0.16, [](double) { return 1760.0; }, {1.0, 0.0, 0.18});
-    envPerc(m, 0.003, 0.045);
-    Mono m2 = additive(0.16, [](double) { return 2637.0; }, {1.0, 0.0, 0.1});
-    envPerc(m2, 0.003, 0.05);
-    mixInto(m, m2, 0.07, 0.8);
+    Mono m = additive(0.14, [](double) { return 1760.0; }, {1.0, 0.0, 0.18});
+    envPerc(m, 0.003, 0.032);
+    Mono m2 = additive(0.14, [](double) { return 2637.0; }, {1.0, 0.0, 0.1});
+    envPerc(m2, 0.003, 0.036);
+    mixInto(m, m2, 0.06, 0.8);
     return m;
 }
 
@@ -224,14 +246,17 @@ void addFootsteps(Catalogue& c) {
         for (int floor = 0; floor < kFloorSounds; ++floor) {
             const std::string step = stepSound(set, floor);
             c.effect(step, Family::Footstep, kShortMax,
-                     [=](Rng& rng) { return placeInSet(footstep(floor, rng), set); });
-            // The very same step (same seed), with the marker on top.
+                     [=](Rng& rng) { return placeStepInSet(footstep(floor, rng), set); });
+            // The very same step (same seed), with the marker on top. The
+            // marker rings in no hall: it is news for the player, not a
+            // sound of the place, and it must stand out of the step's tail.
             c.effect(beepStepSound(set, floor), Family::Footstep, kShortMax, [=](Rng&) {
                 Rng stepRng(step);
                 Mono m = footstep(floor, stepRng);
                 normalizePeak(m, 0.8);
-                mixInto(m, markerTone(), 0.06, 0.5);
-                return placeInSet(m, set);
+                Stereo s = placeStepInSet(m, set);
+                mixInto(s, placeInSet(markerTone(), 0), 0.06, 0.5);
+                return s;
             });
         }
     for (int set = 0; set < kSoundSets; ++set) {
@@ -244,7 +269,7 @@ void addFootsteps(Catalogue& c) {
             return placeInSet(m, set);
         });
         c.effect(hitWallSound(set), Family::Footstep, kShortMax,
-                 [=](Rng& rng) { return placeInSet(wallHit(rng), set); });
+                 [=](Rng& rng) { return placeStepInSet(wallHit(rng), set); });
         for (const DropSound what : kDropSounds)
             c.effect(dropSound(what, set), Family::Item, kShortMax,
                      [=](Rng& rng) { return placeInSet(drop(what, rng), set); });

@@ -51,6 +51,12 @@ double loudnessDb(const Stereo& s) {
     return 10.0 * std::log10(sum / count);
 }
 
+double rmsDb(const Stereo& s) {
+    if (s.size() == 0) return -200.0;
+    const double power = 0.5 * (meanSquare(s.l, 0, s.size()) + meanSquare(s.r, 0, s.size()));
+    return power > 0 ? 10.0 * std::log10(power) : -200.0;
+}
+
 void limitPeak(Stereo& s, double ceilingDb) {
     std::size_t n = s.size();
     if (n == 0) return;
@@ -89,7 +95,7 @@ void limitPeak(Stereo& s, double ceilingDb) {
     if (p > ceiling) scale(s, ceiling / p);
 }
 
-Stereo finishEffect(Stereo s, double maxSeconds) {
+Stereo finishEffect(Stereo s, double maxSeconds, double targetDb) {
     // Trailing near-silence would only delay the next cue.
     double peak = peakOf(s);
     if (peak <= 0) return s;
@@ -109,7 +115,7 @@ Stereo finishEffect(Stereo s, double maxSeconds) {
     highpass(t.r, 20.0, 0.6);
     // Limiting a peaky sound lowers its loudness again; a few rounds converge.
     for (int pass = 0; pass < 12; ++pass) {
-        double miss = kEffectLoudnessDb - loudnessDb(t);
+        double miss = targetDb - loudnessDb(t);
         if (pass > 0 && std::fabs(miss) < 0.1) break;
         scale(t, dbToGain(miss));
         limitPeak(t, kCeilingDb);
@@ -118,14 +124,43 @@ Stereo finishEffect(Stereo s, double maxSeconds) {
     return t;
 }
 
-Stereo finishMusic(Stereo s, bool loop) {
+namespace {
+
+// Fourth order, so that the rumble goes and the bass notes stay. A loop is
+// filtered twice round and the second round kept: the filter then starts
+// from the loop's own end and the join stays seamless. The cut also takes
+// away any DC.
+void cutRumble(Stereo& s, bool loop) {
     for (Mono* ch : {&s.l, &s.r}) {
-        double mean = 0;
-        for (float x : *ch) mean += x;
-        mean /= static_cast<double>(std::max<std::size_t>(1, ch->size()));
-        for (auto& x : *ch) x = static_cast<float>(x - mean);
+        Biquad first = Biquad::highpass(kMusicLowCutHz, 0.54);
+        Biquad second = Biquad::highpass(kMusicLowCutHz, 1.31);
+        const std::size_t n = ch->size();
+        for (std::size_t i = loop ? 0 : n; i < 2 * n; ++i) {
+            float& x = (*ch)[i % n];
+            const double y = second.process(first.process(x));
+            if (i >= n) x = static_cast<float>(y);
+        }
     }
-    double gain = dbToGain(kMusicLoudnessDb - loudnessDb(s));
+}
+
+// The one gain that brings music under both of its bounds.
+double musicGain(const Stereo& s) {
+    return dbToGain(std::min(kMusicLoudnessDb - loudnessDb(s), kMusicRmsMaxDb - rmsDb(s)));
+}
+
+}  // namespace
+
+Stereo finishMusicEffect(Stereo s, double maxSeconds) {
+    cutRumble(s, false);
+    Stereo t = finishEffect(std::move(s), maxSeconds, kMusicLoudnessDb);
+    // Only ever down: the peaks stay under the ceiling.
+    scale(t, std::min(1.0, musicGain(t)));
+    return t;
+}
+
+Stereo finishMusic(Stereo s, bool loop) {
+    cutRumble(s, loop);
+    double gain = musicGain(s);
     double peak = peakOf(s) * gain;
     double ceiling = dbToGain(kCeilingDb - 0.5);
     if (peak > ceiling) gain *= ceiling / peak;

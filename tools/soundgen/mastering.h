@@ -7,7 +7,15 @@ namespace vaskelith::soundgen {
 
 // Every effect lands near this loudness so no cue drowns another.
 constexpr double kEffectLoudnessDb = -20.0;
-constexpr double kMusicLoudnessDb = -21.0;
+// The player finds the way by the cues: the music (and the sample that
+// stands for it) sits well under them, by the weighted loudness and by the
+// plain RMS too, which counts the low notes the weighting discounts (the
+// effects' plain RMS is about -23 dBFS).
+constexpr double kMusicLoudnessDb = kEffectLoudnessDb - 14.5;
+constexpr double kMusicRmsMaxDb = -36.5;
+// Below this the music holds only rumble that small speakers cannot play
+// and that would still mask the cues on large ones.
+constexpr double kMusicLowCutHz = 55.0;
 // Leaves room under -1 dBFS for rounding to 16 bits and MP3 overshoot.
 constexpr double kCeilingDb = -1.5;
 constexpr double kJingleMaxSeconds = 9.0;
@@ -20,10 +28,18 @@ double loudnessDb(const Stereo& s);
 // Peak-limits to `ceilingDb` with a short look-ahead, without clicks.
 void limitPeak(Stereo& s, double ceilingDb);
 
-// Trims silence, cuts to maxSeconds, removes DC, normalises, limits, fades.
-Stereo finishEffect(Stereo s, double maxSeconds);
-// Music: loops keep their exact length and periodicity (one gain for the
-// whole piece, no edge fades); jingles get soft ends.
+// Plain RMS of both channels in dB relative to full scale.
+double rmsDb(const Stereo& s);
+
+// Trims silence, cuts to maxSeconds, removes DC, brings the loudness to
+// `targetDb`, limits, fades.
+Stereo finishEffect(Stereo s, double maxSeconds, double targetDb = kEffectLoudnessDb);
+// An effect that stands for the music (the sample of the music volume): an
+// effect's ends and length, the music's low cut and bounds.
+Stereo finishMusicEffect(Stereo s, double maxSeconds);
+// Music: the low rumble cut, then one gain for the whole piece that meets
+// both music bounds. Loops keep their exact length and periodicity (the
+// filter runs around the loop, no edge fades); jingles get soft ends.
 Stereo finishMusic(Stereo s, bool loop);
 
 }  // namespace vaskelith::soundgen

@@ -360,6 +360,20 @@ Song jingle(const std::string& name) {
     return s;
 }
 
+// What the music volume keys play at the level just set: the game's music in
+// miniature, a chord under a rising arpeggio, short enough to try one level
+// after another.
+Song volumeSample() {
+    Song s{kMusicVolumeSample, 140, 2, 1};
+    s.loop = false;
+    s.tracks.push_back(Track{Instr::Pad, 0.2, 0.0, {{0, 2, 48, 0.6}, {0, 2, 55, 0.6}, {0, 2, 64, 0.6}}});
+    s.tracks.push_back(Track{Instr::MusicBox, 0.15, 0.15, {{0, .5, 72}, {.5, .5, 76}, {1, .5, 79}, {1.5, .5, 84}}});
+    s.tracks.push_back(Track{Instr::Bass, 0.3, 0.0, {{0, 2, 36}}});
+    s.room = RoomSpec{.size = 0.6, .damping = 0.5, .wet = 0.25};
+    s.tailSeconds = 0.5;
+    return s;
+}
+
 }  // namespace
 
 void addMusic(Catalogue& c) {
@@ -382,6 +396,7 @@ void addMusic(Catalogue& c) {
         std::string name = j;
         c.music(name, false, [name] { return renderSong(jingle(name)); });
     }
+    c.effect(kMusicVolumeSample, Family::Music, kShortMax, [](Rng&) { return renderSong(volumeSample()).pcm; });
 }
 
 }  // namespace vaskelith::soundgen

@@ -23,6 +23,9 @@ void addMusic(Catalogue& c);
 // room around it.
 constexpr int kSoundSets = 2;
 Stereo placeInSet(const Mono& dry, int soundSet, double pan = 0.0);
+// The same for what is heard at every step (steps, the edge of the area):
+// the hall's tail is cut short, so that steps at walking pace stay apart.
+Stereo placeStepInSet(const Mono& dry, int soundSet);
 // One footstep on the given floor (0..9), dry.
 Mono footstep(int floor, Rng& rng);
 // The "something is here" marker that rides on a step or a landing.

@@ -107,6 +107,14 @@ Stereo addRoom(const Stereo& in, const RoomSpec& room) {
     std::size_t total = in.size() + samplesFor(room.tail);
     Stereo wet;
     wetInto(in, total, room, wet, 1);
+    if (room.decay > 0) {
+        for (std::size_t i = 0; i < total; ++i) {
+            const double t = secondsOf(i) / room.decay;
+            const double fade = std::pow(10.0, -3.0 * t * t);
+            wet.l[i] = static_cast<float>(wet.l[i] * fade);
+            wet.r[i] = static_cast<float>(wet.r[i] * fade);
+        }
+    }
     Stereo out;
     out.resize(total);
     for (std::size_t i = 0; i < total; ++i) {

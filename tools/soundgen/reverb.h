@@ -14,6 +14,12 @@ struct RoomSpec {
     double dry = 1.0;
     double tail = 0.8;      // seconds appended for the tail to ring out
     double predelay = 0.0;  // seconds before the tail starts
+    // When above 0: the tail is faded out, 60 dB down this many seconds
+    // after the sound starts, whatever the size. The fade goes with the
+    // square of the time, so the first reflections keep their level and the
+    // room still sounds as big; but a cue that repeats quickly (a step at
+    // walking pace) does not ring into the next one.
+    double decay = 0.0;
 };
 
 // Returns dry*room.dry + wet, lengthened by room.tail.

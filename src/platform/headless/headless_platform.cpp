@@ -60,17 +60,28 @@ const char* controlName(Control control) {
     return "?";
 }
 
-const char* keyName(int keyCode) {
-    switch (keyCode) {
-        case 38: return "Up";
-        case 40: return "Down";
-        case 37: return "Left";
-        case 39: return "Right";
-        case 32: return "Space";
-        case 13: return "Enter";
-        case 46: return "Delete";
-    }
+namespace {
+// The keys the game has commands for, as transcripts and scripts spell them.
+const std::pair<int, const char*> kKeyNames[] = {
+    {kKeyUp, "Up"},       {kKeyDown, "Down"},   {kKeyLeft, "Left"},     {kKeyRight, "Right"},
+    {kKeySpace, "Space"}, {kKeyEnter, "Enter"}, {kKeyDelete, "Delete"},
+};
+constexpr int kFunctionKeys = 12;
+}  // namespace
+
+std::string keyName(int keyCode) {
+    for (const auto& [code, name] : kKeyNames)
+        if (code == keyCode) return name;
+    if (keyCode >= kKeyF1 && keyCode < kKeyF1 + kFunctionKeys) return "F" + std::to_string(keyCode - kKeyF1 + 1);
     return "?";
+}
+
+std::optional<int> keyCodeNamed(const std::string& name) {
+    for (int code = kKeyF1; code < kKeyF1 + kFunctionKeys; ++code)
+        if (keyName(code) == name) return code;
+    for (const auto& [code, known] : kKeyNames)
+        if (name == known) return code;
+    return std::nullopt;
 }
 
 HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
@@ -105,7 +116,7 @@ void HeadlessPlatform::pressKey(int keyCode, int modifiers) {
     inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
     const char* prefix = modifiers == 1 ? "Ctrl+" : modifiers == 2 ? "Shift+" : modifiers == 0 ? "" : "Other+";
-    record("key", std::string(prefix) + keyName(keyCode));
+    record("key", prefix + keyName(keyCode));
     if (soundTestOpen_) {
         dispatcher_->soundTestKeyDown(keyCode, modifiers);
         // The list box moves its own selection with the arrow keys.
@@ -373,6 +384,13 @@ void HeadlessPlatform::playMp3(const fs::path& file, int playCount) {
 }
 
 void HeadlessPlatform::stopMusic() { record("music", "stop"); }
+
+void HeadlessPlatform::setMusicVolume(int percent) { record("volume", "music " + std::to_string(percent)); }
+void HeadlessPlatform::setEffectsVolume(int percent) { record("volume", "effects " + std::to_string(percent)); }
+
+void HeadlessPlatform::playWavAtMusicVolume(const fs::path& file) {
+    record("sound", soundName(file, "sounds") + " at music volume");
+}
 
 void HeadlessPlatform::wait(int milliseconds) {
     record("wait", std::to_string(milliseconds));

@@ -92,6 +92,9 @@ public:
     void playWav(const std::filesystem::path& file) override;
     void playMp3(const std::filesystem::path& file, int playCount) override;
     void stopMusic() override;
+    void setMusicVolume(int percent) override;
+    void setEffectsVolume(int percent) override;
+    void playWavAtMusicVolume(const std::filesystem::path& file) override;
     void wait(int milliseconds) override;
     std::filesystem::path runDirectory() const override { return options_.runDirectory; }
     std::filesystem::path workingDirectory() const override { return options_.workingDirectory; }
@@ -150,8 +153,10 @@ private:
     int unansweredDialogs_ = 0;
 };
 
-// Names used in transcripts.
+// Names used in transcripts and scripts.
 const char* controlName(Control control);
-const char* keyName(int keyCode);
+std::string keyName(int keyCode);
+// The code of a key name that keyName gives; nothing for an unknown name.
+std::optional<int> keyCodeNamed(const std::string& name);
 
 }  // namespace vaskelith

@@ -18,17 +18,6 @@ std::string trim(const std::string& text) {
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::optional<int> keyCode(const std::string& name) {
-    if (name == "Up") return kKeyUp;
-    if (name == "Down") return kKeyDown;
-    if (name == "Left") return kKeyLeft;
-    if (name == "Right") return kKeyRight;
-    if (name == "Space") return kKeySpace;
-    if (name == "Enter") return kKeyEnter;
-    if (name == "Delete") return kKeyDelete;
-    return std::nullopt;
-}
-
 // Decodes the first UTF-8 character of text; nothing when text is not one
 // whole character.
 std::optional<char32_t> singleCharacter(const std::string& text) {
@@ -66,9 +55,10 @@ std::optional<std::string> runScriptLine(HeadlessPlatform& platform, const std::
             modifiers = kShift;
             name = name.substr(6);
         }
-        const std::optional<int> code = keyCode(name);
+        const std::optional<int> code = keyCodeNamed(name);
         if (!code)
-            return "unknown key \"" + argument + "\" (Up Down Left Right Space Enter Delete, after Ctrl+ or Shift+)";
+            return "unknown key \"" + argument +
+                   "\" (Up Down Left Right Space Enter Delete F1..F12, after Ctrl+ or Shift+)";
         platform.pressKey(*code, modifiers);
         return std::nullopt;
     }

@@ -79,7 +79,10 @@ void MainWindow::buildMenus() {
         const QString menuCaption = QString::fromUtf8(entry.menu);
         QMenu*& menu = menus[menuCaption];
         if (menu == nullptr) menu = menuBar()->addMenu(menuCaption);
-        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        QString caption = QString::fromUtf8(entry.caption);
+        // After a tab the menu shows the key in its shortcut column.
+        if (entry.keyHint != nullptr) caption += u'\t' + QString::fromUtf8(entry.keyHint);
+        QAction* action = menu->addAction(caption);
         if (entry.shortcutLetter != 0)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (entry.shortcutLetter - 'A'))));
         if (entry.checkable) {

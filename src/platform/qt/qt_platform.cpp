@@ -237,6 +237,9 @@ void QtPlatform::openInViewer(const fs::path& file) {
 void QtPlatform::playWav(const fs::path& file) { audio_.playEffect(file); }
 void QtPlatform::playMp3(const fs::path& file, int playCount) { audio_.playMusic(file, playCount); }
 void QtPlatform::stopMusic() { audio_.stopMusic(); }
+void QtPlatform::setMusicVolume(int percent) { audio_.setMusicVolume(percent); }
+void QtPlatform::setEffectsVolume(int percent) { audio_.setEffectsVolume(percent); }
+void QtPlatform::playWavAtMusicVolume(const fs::path& file) { audio_.playEffectAtMusicVolume(file); }
 
 void QtPlatform::wait(int milliseconds) {
     // The windows keep painting and answering the screen reader; what the

@@ -59,6 +59,9 @@ public:
     void playWav(const std::filesystem::path& file) override;
     void playMp3(const std::filesystem::path& file, int playCount) override;
     void stopMusic() override;
+    void setMusicVolume(int percent) override;
+    void setEffectsVolume(int percent) override;
+    void playWavAtMusicVolume(const std::filesystem::path& file) override;
     void wait(int milliseconds) override;
     std::filesystem::path runDirectory() const override;
     std::filesystem::path workingDirectory() const override;

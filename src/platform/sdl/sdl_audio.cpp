@@ -24,12 +24,18 @@ constexpr int kBufferFrames = 512;
 // hits at once; when they are all busy the oldest cue gives way.
 constexpr int kEffectChannels = 32;
 
+bool sdlOutputOpen = false;
+
 // Decoded effects kept for the next cue. A chapter's footsteps, alarms and
 // shots come to a few megabytes; beyond this the least recently played
 // effects are decoded again when next asked for.
 constexpr std::size_t kEffectCacheBytes = 64u << 20;
 
-bool sdlOutputOpen = false;
+// SDL_mixer's volumes run from 0 to 128 in amplitude, as our percentages do.
+int mixerVolume(int percent) {
+    const int clamped = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    return (clamped * MIX_MAX_VOLUME + 50) / 100;
+}
 
 // A missing or damaged file is an ordinary event for the game, so release
 // builds say nothing; a debug build names it to help whoever lays out the files.
@@ -47,14 +53,19 @@ std::string utf8Name(const std::filesystem::path& file) {
 
 class SdlAudio final : public AudioOutput {
 public:
-    SdlAudio() { sdlOutputOpen = true; }
+    SdlAudio() {
+        sdlOutputOpen = true;
+        // SDL_mixer keeps the music volume across outputs; the game takes a
+        // new output to start at full level.
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+    }
 
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [name, cached] : effects_) {
-            if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
-        }
+        for (Chunks* chunks : {&effects_, &musicSamples_})
+            for (auto& [name, cached] : chunks->byName)
+                if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
         if (music_ != nullptr) Mix_FreeMusic(music_);
         Mix_CloseAudio();
         Mix_Quit();
@@ -65,19 +76,16 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void playEffect(const std::filesystem::path& file) override {
-        try {
-            Mix_Chunk* chunk = effect(utf8Name(file));
-            if (chunk == nullptr) return;
-            if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
-            // Every channel is busy: the newest cue matters more to the
-            // player than the tail of the oldest one.
-            const int oldest = Mix_GroupOldest(-1);
-            Mix_PlayChannel(oldest, chunk, 0);
-        } catch (...) {
-            // Out of memory for the cache: this cue stays silent.
-        }
+    void playEffect(const std::filesystem::path& file) override { play(effects_, file); }
+
+    void playEffectAtMusicVolume(const std::filesystem::path& file) override { play(musicSamples_, file); }
+
+    void setMusicVolume(int percent) override {
+        Mix_VolumeMusic(mixerVolume(percent));
+        setVolume(musicSamples_, mixerVolume(percent));
     }
+
+    void setEffectsVolume(int percent) override { setVolume(effects_, mixerVolume(percent)); }
 
     void playMusic(const std::filesystem::path& file, int playCount) override {
         try {
@@ -106,38 +114,70 @@ public:
     std::size_t decodeCount() const { return decodes_; }
 
 private:
-    // Decodes a file once and keeps it while it is among the recently
-    // played; a file that failed is remembered as null so that a missing
-    // footstep is not looked for again at every step.
-    Mix_Chunk* effect(const std::string& name) {
-        const auto found = effects_.find(name);
-        if (found != effects_.end()) {
-            recent_.splice(recent_.begin(), recent_, found->second.use);
+    // Decoded files and the volume every chunk of them plays at. The
+    // channels stay at full volume: a chunk carries its own, so that a
+    // sample of the music level can share the channels with the cues.
+    // They are kept while among the recently played, up to the cache bound.
+    struct Cached {
+        Mix_Chunk* chunk;
+        std::list<std::string>::iterator use;
+        std::size_t bytes;
+    };
+    struct Chunks {
+        std::unordered_map<std::string, Cached> byName;
+        std::list<std::string> recent;  // most recently played first
+        std::size_t bytes = 0;
+        int volume = MIX_MAX_VOLUME;
+    };
+
+    void play(Chunks& chunks, const std::filesystem::path& file) {
+        try {
+            Mix_Chunk* chunk = load(chunks, utf8Name(file));
+            if (chunk == nullptr) return;
+            if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+            // Every channel is busy: the newest cue matters more to the
+            // player than the tail of the oldest one.
+            const int oldest = Mix_GroupOldest(-1);
+            Mix_PlayChannel(oldest, chunk, 0);
+        } catch (...) {
+            // Out of memory for the cache: this cue stays silent.
+        }
+    }
+
+    // Decodes a file once; a file that failed is remembered as null so that
+    // a missing footstep is not looked for again at every step.
+    Mix_Chunk* load(Chunks& chunks, const std::string& name) {
+        const auto found = chunks.byName.find(name);
+        if (found != chunks.byName.end()) {
+            chunks.recent.splice(chunks.recent.begin(), chunks.recent, found->second.use);
             return found->second.chunk;
         }
         ++decodes_;
         Mix_Chunk* chunk = Mix_LoadWAV(name.c_str());
-        if (chunk == nullptr) debugNote("cannot open effect", name);
-        recent_.push_front(name);
+        if (chunk == nullptr)
+            debugNote("cannot open effect", name);
+        else
+            Mix_VolumeChunk(chunk, chunks.volume);
+        chunks.recent.push_front(name);
         const std::size_t bytes = chunk != nullptr ? chunk->alen : 0;
-        effects_.emplace(name, Cached{chunk, recent_.begin(), bytes});
-        cachedBytes_ += bytes;
-        trimEffects();
+        chunks.byName.emplace(name, Cached{chunk, chunks.recent.begin(), bytes});
+        chunks.bytes += bytes;
+        trim(chunks);
         return chunk;
     }
 
-    // Frees the least recently played effects until the cache fits; one
-    // that is sounding now stays, as freeing it would cut it off.
-    void trimEffects() {
-        auto it = recent_.end();
-        while (cachedBytes_ > kEffectCacheBytes && it != recent_.begin()) {
+    // Frees the least recently played chunks until the cache fits; one that
+    // is sounding now stays, as freeing it would cut it off.
+    static void trim(Chunks& chunks) {
+        auto it = chunks.recent.end();
+        while (chunks.bytes > kEffectCacheBytes && it != chunks.recent.begin()) {
             --it;
-            const auto cached = effects_.find(*it);
+            const auto cached = chunks.byName.find(*it);
             if (cached->second.chunk == nullptr || sounding(cached->second.chunk)) continue;
-            cachedBytes_ -= cached->second.bytes;
+            chunks.bytes -= cached->second.bytes;
             Mix_FreeChunk(cached->second.chunk);
-            effects_.erase(cached);
-            it = recent_.erase(it);
+            chunks.byName.erase(cached);
+            it = chunks.recent.erase(it);
         }
     }
 
@@ -147,6 +187,13 @@ private:
         return false;
     }
 
+    // Also reaches the chunks that are playing: a change is heard at once.
+    static void setVolume(Chunks& chunks, int volume) {
+        chunks.volume = volume;
+        for (auto& [name, cached] : chunks.byName)
+            if (cached.chunk != nullptr) Mix_VolumeChunk(cached.chunk, volume);
+    }
+
     void releaseMusic() {
         if (music_ == nullptr) return;
         Mix_HaltMusic();
@@ -154,14 +201,8 @@ private:
         music_ = nullptr;
     }
 
-    struct Cached {
-        Mix_Chunk* chunk;
-        std::list<std::string>::iterator use;
-        std::size_t bytes;
-    };
-    std::unordered_map<std::string, Cached> effects_;
-    std::list<std::string> recent_;  // most recently played first
-    std::size_t cachedBytes_ = 0;
+    Chunks effects_;
+    Chunks musicSamples_;
     Mix_Music* music_ = nullptr;
     std::size_t decodes_ = 0;
 };

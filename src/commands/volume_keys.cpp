@@ -1,0 +1,42 @@
+#include "commands/volume_keys.h"
+
+#include <optional>
+#include <string>
+
+#include "saving/settings.h"
+#include "shell/game.h"
+#include "shell/messages.h"
+#include "sound/volume.h"
+#include "world/decimal.h"
+
+namespace vaskelith {
+
+namespace {
+enum class Volume { Music, Effects };
+
+// One step, heard at once and said: the player asked for the level, so it
+// is told whatever the instant-information setting says. At either end the
+// level stays and is said again.
+void stepVolume(Game& g, Volume which, int direction) {
+    std::string text;
+    if (which == Volume::Music) {
+        setMusicVolume(g, nextVolumeStep(g.s.musicVolume, direction));
+        playMusicVolumeSample(g);
+        text = "音乐音量 " + decimal(g.s.musicVolume) + "%";
+    } else {
+        setEffectsVolume(g, nextVolumeStep(g.s.effectsVolume, direction));
+        playEffectsVolumeSample(g);
+        text = "音效音量 " + decimal(g.s.effectsVolume) + "%";
+    }
+    if (const std::optional<std::string> failure = saveVolumeSettings(g))
+        text += "（下次启动不会保留：" + *failure + "）";
+    showMessage(g, text);
+}
+}  // namespace
+
+void musicVolumeDown(Game& g) { stepVolume(g, Volume::Music, -1); }
+void musicVolumeUp(Game& g) { stepVolume(g, Volume::Music, +1); }
+void effectsVolumeDown(Game& g) { stepVolume(g, Volume::Effects, -1); }
+void effectsVolumeUp(Game& g) { stepVolume(g, Volume::Effects, +1); }
+
+}  // namespace vaskelith
