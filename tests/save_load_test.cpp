@@ -276,7 +276,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
     const fs::path badRecord = dir / "record.scfg";
     {
         auto store = StoreFile::open(badRecord, StoreMode::Rewrite, "tavrelimbudoxy");
-        store->write("[GAME]\r\n1=x\r\n2=1\r\n14=1\r\n16=1\r\n101=101999990\r\n");
+        store->write("[GAME]\r\n1=x\r\n2=1\r\n4=100\r\n14=1\r\n16=1\r\n101=101999990\r\n");
         store->close();
     }
     struct Case {
@@ -285,7 +285,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
     };
     const Case cases[] = {
         {plain, "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
-        {dir / "missing.scfg", "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
+        {dir / "missing.scfg", "无法读取：这个文件不存在。"},
         {other, "这个文件里没有游戏记录。"},
         {wrongChapter, "这个存档的内容有误（章节不对），无法读取。"},
         {badRecord, "这个存档的内容有误（变化记录不对），无法读取。"},

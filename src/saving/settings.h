@@ -3,14 +3,27 @@
 // directory: plain key=value lines. It holds what must not be built into
 // the program, such as the password of the saved games.
 
+#include <optional>
 #include <string>
 
 namespace vaskelith {
 
 class Platform;
 
+struct Game;
+
 // The password that seals saved games: "save-password" from the settings
 // file, or the game's default. Never shown or logged.
 std::string storePassword(const Platform& platform);
+
+// Why a settings file that exists cannot be used (unreadable, not text, an
+// empty password); nothing when it is missing or fine. The file is read
+// leniently: a byte-order mark, UTF-16 with its mark, CR LF, and blanks
+// around keys, "=" and values are all accepted.
+std::optional<std::string> settingsProblem(const Platform& platform);
+
+// The password, and the first time in this game that the settings file
+// cannot be used, a word on the message line about it.
+std::string storePasswordTellingOnce(Game& g);
 
 }  // namespace vaskelith

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -98,13 +99,23 @@ int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
     options.runDirectory = executableDirectory();
     options.workingDirectory = options.runDirectory;
+    // Saves and settings go where the game keeps them (XDG_DATA_HOME and
+    // XDG_CONFIG_HOME), never into whatever directory the simulator ran in.
+    options.userDataDirectory = defaultUserDataDirectory();
+    options.userConfigDirectory = defaultUserConfigDirectory();
     bool printState = false;
     bool testArea = false;
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+            const std::string text = argv[++i];
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) {
+                std::fprintf(stderr, "vaskelith-sim: --seed needs a whole number from 0 to %u, not \"%s\"\n",
+                             std::numeric_limits<unsigned>::max(), text.c_str());
+                return 2;
+            }
         } else if (arg == "--state") {
             printState = true;
         } else if (arg == "--test-area") {
