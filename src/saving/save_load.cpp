@@ -40,14 +40,6 @@ std::filesystem::path saveDirectory(Game& g) {
     return directory;
 }
 
-// A saved game's file is never larger than this: the section header, every
-// written line at its longest, and the store's own header and tag (5,507
-// bytes with the layout of today). A load refuses a larger file unread.
-std::size_t maxSaveFileBytes() {
-    const std::size_t header = std::string("[").append(kSection).append("]\r\n").size();
-    return header + maxSaveLinesBytes() + storeOverheadBytes();
-}
-
 // Only a game that the load takes back is written: never the start screen,
 // never the reset world that a lost game leaves. Returns the lines to write.
 std::optional<SaveLines> savableLines(Game& g) {
@@ -97,6 +89,14 @@ std::string loadRefusal(StoreOpenError error) {
     }
 }
 }  // namespace
+
+// A saved game's file is never larger than this: the section header, every
+// written line at its longest, and the store's own header and tag (5,247
+// bytes with the layout of today).
+std::size_t maxSaveFileBytes() {
+    const std::size_t header = std::string("[").append(kSection).append("]\r\n").size();
+    return header + maxSaveLinesBytes() + storeOverheadBytes();
+}
 
 void packSaveLines(Game& g) { packSaveLayout(g.s, g.s.saveLines); }
 
