@@ -5,6 +5,13 @@ set(options "")
 if(first_line MATCHES "^# sim:(.*)$")
   separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+# Saves and settings of the run go to a scratch folder of its own, never
+# into the player's home.
+get_filename_component(scratch_name "${SCRIPT}" NAME_WE)
+set(scratch "${CMAKE_CURRENT_BINARY_DIR}/sim-home/${scratch_name}")
+file(REMOVE_RECURSE "${scratch}")
+set(ENV{XDG_DATA_HOME} "${scratch}/data")
+set(ENV{XDG_CONFIG_HOME} "${scratch}/config")
 # A settings file left by an earlier run would change what the game does.
 if(CONFIG_DIR)
   file(REMOVE_RECURSE "${CONFIG_DIR}")

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/files.h"
 #include "saving/store_file.h"
 #include "sim/headless_session.h"
 
@@ -43,11 +44,10 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;
     const fs::path file = world.dir / "fuzz.scfg";
-    {
-        auto store = StoreFile::open(file, StoreMode::Rewrite, "tavrelimbudoxy");
-        store->write(std::string(reinterpret_cast<const char*>(data), size));
-        store->close();
-    }
+    // One fixed salt: the key is derived once per process (the store caches
+    // it), so the time goes to the reader, not to Argon2.
+    static const std::string salt(16, 'f');
+    atomicWriteFile(file, sealStore(std::string(reinterpret_cast<const char*>(data), size), "tavrelimbudoxy", salt));
     world.platform->queueAnswer("file " + file.string());
     world.platform->chooseMenu(MenuItem::ContinueGame);
     // Play a little on whatever was loaded.

@@ -473,14 +473,16 @@ TEST(ChapterLife, EndingTheLastChapterCompletesTheGame) {
     fillChapterTable(h.s);
     h.s.chapterCount = 4;
     h.s.currentChapter = 4;
-    h.s.currentMusic = "boss4";
+    h.s.level = 1;
+    h.s.hitPoints = 100;
+    h.s.currentMusic = "js3";
     h.platform.setEnabled(Control::ActionList, true);
     h.clear();
 
     endChapter(h.game);
     EXPECT_EQ(h.s.currentChapter, 5);
     EXPECT_EQ(h.s.gameCompleted, 1);
-    EXPECT_EQ(h.s.currentMusic, "boss4");
+    EXPECT_EQ(h.s.currentMusic, "js3");
     EXPECT_EQ(h.said("music"), std::vector<std::string>{"gameover once"});
     EXPECT_EQ(h.said("info"), std::vector<std::string>{
                                   "游戏结束。 | Q已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！"});

@@ -118,7 +118,7 @@ TEST_F(LevelData, FaultsNameTheFileTheLineAndWhatIsWrong) {
          "'t' is defined but not on the map"},
         {replaced(kBase, "area 2", "area 3"), 16, "expected area 2"},
         {replaced(kBase, "  height 3\n", ""), 24, "\"height\" must come before the sections"},
-        {kBase + repeated("  哨兵 at 1,1\n", 10), 44, "at most 10 enemies"},
+        {kBase + repeated("  哨兵 at 1,1\n", 9), 43, "at most 9 enemies (a saved game names an enemy's body"},
         {replaced(kBase, "  3 ....\n  2 E...\n  1 ..s.\nexits", "  3 ffff\n  2 E...\n  1 ffs.\nexits") +
              "hazards\n  f 火坑\n",
          36, "at most 5 hazards"},

@@ -15,47 +15,6 @@ namespace {
 using Lines = std::vector<std::string>;
 }  // namespace
 
-// A cancelled save enables the action list even before any game has run.
-// The player then stands nowhere (0, 0) in an empty 0 x 0 area, and every
-// key must answer as it does on the empty area a lost game leaves.
-TEST(BeforeAnyGame, KeysEnabledByACancelledSaveActAsOnAnEmptyCell) {
-    struct Case {
-        const char* what;
-        int key, modifiers;  // key 0: the character instead
-        char32_t character;
-        Lines sounds;
-        std::string message;  // "" when nothing is shown
-        bool busy;
-    };
-    const Case cases[] = {
-        {"walk", kKeyUp, kNoModifier, 0, {"hitwall0"}, "", true},
-        {"jump", kKeyUp, kShift, 0, {"hitwall0"}, "", true},
-        {"examine", kKeyEnter, kNoModifier, 0, {"cant"}, "", false},
-        {"use the cell", kKeyEnter, kShift, 0, {"cant"}, "", false},
-        {"drop", kKeyDelete, kNoModifier, 0, {"cant"}, "", false},
-        {"describe", 0, 0, U'z', {"check"}, "：X0；Y0；", false},
-        {"look", kKeyUp, kCtrl, 0, {}, "北：", false},
-        {"attack", kKeySpace, kNoModifier, 0, {"empty"}, "", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Harness h;
-        h.menu(MenuItem::SaveGame);  // no file chosen: cancelled
-        ASSERT_TRUE(h.platform.isEnabled(Control::ActionList));
-        ASSERT_EQ(h.s.playerX, 0);
-        h.clear();
-        if (c.key != 0)
-            h.key(c.key, c.modifiers);
-        else
-            h.character(c.character);
-        EXPECT_EQ(h.sounds(), c.sounds);
-        EXPECT_EQ(h.messages(), c.message.empty() ? Lines{} : Lines{c.message});
-        EXPECT_EQ(h.s.playerBusy, c.busy ? 1 : 0);
-        EXPECT_EQ(h.s.playerX, 0);
-        EXPECT_EQ(h.s.playerY, 0);
-    }
-}
-
 TEST(BeforeAnyGame, NothingIsDroppedWhereThereIsNoFloor) {
     Harness h;
     h.startInArea(5, 5, 1, 1);

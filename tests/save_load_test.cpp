@@ -2,6 +2,7 @@
 // never costs the running game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "saving/save_layout.h"
 #include "saving/save_load.h"
 #include "saving/save_text.h"
+#include "saving/settings.h"
 #include "saving/store_file.h"
 #include "tests/harness.h"
 
@@ -276,7 +278,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
     const fs::path badRecord = dir / "record.scfg";
     {
         auto store = StoreFile::open(badRecord, StoreMode::Rewrite, "tavrelimbudoxy");
-        store->write("[GAME]\r\n1=x\r\n2=1\r\n14=1\r\n16=1\r\n101=101999990\r\n");
+        store->write("[GAME]\r\n1=x\r\n2=1\r\n4=100\r\n14=1\r\n16=1\r\n101=101999990\r\n");
         store->close();
     }
     struct Case {
@@ -285,7 +287,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
     };
     const Case cases[] = {
         {plain, "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
-        {dir / "missing.scfg", "无法读取这个存档：文件已损坏，或者不是本游戏的存档。"},
+        {dir / "missing.scfg", "无法读取：这个文件不存在。"},
         {other, "这个文件里没有游戏记录。"},
         {wrongChapter, "这个存档的内容有误（章节不对），无法读取。"},
         {badRecord, "这个存档的内容有误（变化记录不对），无法读取。"},
@@ -320,5 +322,166 @@ TEST(Loading, ThePasswordComesFromTheSettingsFile) {
     h.menu(MenuItem::SaveGameAs);
     EXPECT_EQ(storedContent(file), "<cannot open>");
     EXPECT_EQ(storedContent(file, "another secret").rfind("[GAME]", 0), 0u);
+    fs::remove_all(dir);
+}
+
+namespace {
+fs::path sealedFile(const fs::path& file, const std::string& content) {
+    auto store = StoreFile::open(file, StoreMode::Rewrite, "tavrelimbudoxy");
+    store->write(content);
+    store->close();
+    return file;
+}
+}  // namespace
+
+// Files that are not saves at all: none may hang the game, eat its memory or
+// cost the running game; each is refused with what is wrong.
+TEST(Loading, HostileFilesAreRefusedAndTheGameGoesOn) {
+    const fs::path dir = scratchDirectory();
+    Harness h(optionsIn(dir));
+    h.startInArea(5, 5, 2, 2);
+    h.s.hitPoints = 63;
+
+    fs::create_directories(dir / "folder.scfg");
+    ASSERT_EQ(::mkfifo((dir / "pipe.scfg").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.scfg");
+    // Sparse: 100 MB that take no room on the disk.
+    { std::ofstream(dir / "huge.scfg") << "VSKSTORE"; }
+    fs::resize_file(dir / "huge.scfg", 100u << 20);
+    // One byte more than any save can be.
+    EXPECT_EQ(maxSaveFileBytes(), 5247u);
+    { std::ofstream(dir / "big.scfg") << "VSKSTORE"; }
+    fs::resize_file(dir / "big.scfg", maxSaveFileBytes() + 1);
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"folder.scfg", "无法读取：选择的不是一个存档文件。"},
+        {"pipe.scfg", "无法读取：选择的不是一个存档文件。"},
+        {"zero.scfg", "无法读取：选择的不是一个存档文件。"},
+        {"huge.scfg", "无法读取：这个文件太大，不是本游戏的存档。"},
+        {"big.scfg", "无法读取：这个文件太大，不是本游戏的存档。"},
+    };
+    for (const Case& c : cases) {
+        h.clear();
+        h.answer("file " + (dir / c.file).string());
+        h.menu(MenuItem::ContinueGame);
+        EXPECT_EQ(h.messageLine(), c.message) << c.file;
+        EXPECT_EQ(h.s.hitPoints, 63) << c.file;
+        EXPECT_EQ(h.s.currentArea.width, 5) << c.file;
+    }
+    // Saving over any of them is refused too, and leaves it as it was.
+    for (const char* name : {"folder.scfg", "pipe.scfg", "huge.scfg"}) {
+        h.clear();
+        h.answer("file " + (dir / name).string());
+        h.menu(MenuItem::SaveGameAs);
+        EXPECT_EQ(h.sounds().back(), "error") << name;
+    }
+    EXPECT_EQ(fs::file_size(dir / "huge.scfg"), 100u << 20);
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.scfg"));
+    fs::remove_all(dir);
+}
+
+// The game writes a save only when there is a game that the load accepts,
+// and remembers a file only after a save or load of it succeeded.
+TEST(Saving, OnlyAGameTheLoadAcceptsIsWritten) {
+    const fs::path dir = scratchDirectory();
+    const fs::path file = dir / "good.scfg";
+    {
+        Harness start(optionsIn(dir));  // the start screen: no game yet
+        for (MenuItem item : {MenuItem::SaveGame, MenuItem::SaveGameAs}) {
+            start.clear();
+            start.menu(item);
+            EXPECT_EQ(start.sounds(), std::vector<std::string>{"cant"});
+            EXPECT_EQ(start.messageLine(), "现在没有可以保存的游戏：请先开始新游戏或者读取游戏。");
+            EXPECT_TRUE(start.said("file").empty()) << "no dialog for nothing to save";
+        }
+    }
+
+    Harness h(optionsIn(dir));
+    for (const char* a : {"2", "ok", "甲"}) h.answer(a);
+    h.menu(MenuItem::NewGame);
+    h.platform.closeInfoWindow();
+    h.answer("file " + file.string());
+    h.menu(MenuItem::SaveGameAs);
+    ASSERT_EQ(h.sounds().back(), "save");
+    const std::string goodBytes = *readWholeFile(file);
+
+    // A refused load does not make the refused file the remembered one.
+    const fs::path bad = sealedFile(dir / "bad.scfg", "[GAME]\r\n2=9\r\n");
+    h.answer("file " + bad.string());
+    h.menu(MenuItem::ContinueGame);
+    h.clear();
+    h.menu(MenuItem::SaveGame);
+    EXPECT_TRUE(h.said("file").empty()) << "still the good file, written without asking";
+    EXPECT_EQ(h.sounds().back(), "save");
+    EXPECT_EQ(storedContent(bad), "[GAME]\r\n2=9\r\n");
+
+    // After a lost game the good save is not replaced by the dead one.
+    const std::string before = *readWholeFile(file);
+    h.s.hitPoints = 1;
+    h.s.poison = 1;
+    h.s.enemyTicks = 4;
+    h.advance(500);  // the poison tick kills
+    ASSERT_EQ(h.s.hitPoints, 0);
+    h.platform.closeInfoWindow();
+    h.clear();
+    h.menu(MenuItem::SaveGame);
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"cant"});
+    EXPECT_EQ(*readWholeFile(file), before);
+    EXPECT_NE(before, goodBytes) << "the second save was written";
+    fs::remove_all(dir);
+}
+
+// settings.ini as editors write it: a mark, UTF-16, blanks around "=". A
+// file that exists but cannot be used is told once, and the game's own
+// password is used.
+TEST(Settings, ReadLenientlyAndTellOnceWhenUnusable) {
+    const fs::path dir = scratchDirectory();
+    fs::create_directories(dir / "config");
+    const fs::path ini = dir / "config" / "settings.ini";
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("p\0w\0=\0\x2D\x4E", 8);  // pw=中
+    struct Case {
+        std::string content;
+        const char* password;  // nullptr: the game's own
+        bool told;
+    };
+    const Case cases[] = {
+        {"save-password=abc\n", "abc", false},
+        {"\xEF\xBB\xBFsave-password=abc\r\n", "abc", false},
+        {"volume = 3\n  save-password  =  a b c  \r\n", "a b c", false},
+        {std::string("\xFF\xFE", 2) + std::string("s\0a\0v\0e\0-\0p\0a\0s\0s\0w\0o\0r\0d\0=\0\x2D\x4E", 30),
+         "\xE4\xB8\xAD", false},
+        {"volume=3\n", nullptr, false},
+        {"save-password=\n", nullptr, true},
+        {"save-password=   \n", nullptr, true},
+        {std::string("save-password=\0\x01", 16), nullptr, true},
+        {utf16.substr(0, 5), nullptr, true},  // an odd number of bytes
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::ofstream(ini, std::ios::binary) << c.content;
+        const fs::path save = dir / (std::to_string(++n) + ".scfg");  // each sealed with its own password
+        Harness h(optionsIn(dir));
+        h.startInArea(5, 5, 2, 2);
+        const std::string expected = c.password ? c.password : "tavrelimbudoxy";
+        EXPECT_EQ(storePassword(h.platform), expected) << c.content;
+        EXPECT_EQ(settingsProblem(h.platform).has_value(), c.told) << c.content;
+        h.answer("file " + save.string());
+        h.menu(MenuItem::SaveGameAs);
+        h.menu(MenuItem::SaveGame);
+        const auto said = h.messages();
+        const auto about = std::ranges::count_if(
+            said, [](const std::string& m) { return m.find("settings.ini") != std::string::npos; });
+        EXPECT_EQ(about, c.told ? 1 : 0) << c.content;
+        EXPECT_EQ(storedContent(save, expected).rfind("[GAME]", 0), 0u) << c.content;
+    }
+    fs::remove(ini);
+    fs::create_directories(ini);  // a folder where the file should be
+    Harness h(optionsIn(dir));
+    EXPECT_TRUE(settingsProblem(h.platform).has_value());
+    EXPECT_EQ(storePassword(h.platform), "tavrelimbudoxy");
     fs::remove_all(dir);
 }

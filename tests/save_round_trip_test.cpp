@@ -41,7 +41,7 @@ protected:
     void save(Harness& h) {
         h.answer("file " + file);
         h.menu(MenuItem::SaveGameAs);
-        ASSERT_EQ(h.sounds().back(), "save");
+        ASSERT_EQ(h.sounds().back(), "save") << h.messageLine();
     }
     void load(Harness& h) {
         h.answer("file " + file);
@@ -81,7 +81,7 @@ TEST_F(RoundTrip, MidChapterWithEverythingThatLastsAVisit) {
     s.currentTool = s.toolSlots[2];
     s.selectedCategory = 3;
     s.load = 10 + 8 + 12 + 2 + 2;
-    s.poison = 3;
+    s.poison = 1;
     s.hitPoints = 41;
     s.level = 3;
     s.experience = 77;
@@ -110,7 +110,7 @@ TEST_F(RoundTrip, MidChapterWithEverythingThatLastsAVisit) {
     EXPECT_EQ(t.playerX, 2);
     EXPECT_EQ(t.playerY, 7);
     EXPECT_EQ(t.hitPoints, 41);
-    EXPECT_EQ(t.poison, 3);
+    EXPECT_EQ(t.poison, 1);
     EXPECT_EQ(t.level, 3);
     EXPECT_EQ(t.experience, 77);
     EXPECT_EQ(t.maxHitPoints, 120);

@@ -2,6 +2,8 @@
 // or half-written file never costs the player a save.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,7 +176,32 @@ TEST_F(StoreTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
         for (int i = 0; i < 192; ++i) ASSERT_EQ(values[i], prefix + std::to_string(i + 1)) << "a mixed save";
         (prefix == "old" ? sawOld : sawNew)++;
     }
+    // A kill between creating and renaming a temporary file leaves it; the
+    // next write clears them all.
+    ASSERT_TRUE(writeStoreKeys(*platform, file, kPassword, "GAME", oldSave));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_NE(entry.path().filename().string().rfind(".game.scfg.", 0), 0u) << entry.path();
     // Both outcomes are legal; which one a kill leaves depends on timing.
     ::testing::Test::RecordProperty("old", sawOld);
     ::testing::Test::RecordProperty("new", sawNew);
+}
+
+TEST_F(StoreTest, AWriteClearsOnlyItsOwnStaleTemporaries) {
+    const auto make = [&](const std::string& name) { std::ofstream(dir / name) << "x"; };
+    make(".game.scfg.AAAAAA");    // left by a killed save of this file
+    make(".game.scfg.BBBBBB");    // a save of this file still running elsewhere
+    make(".other.scfg.CCCCCC");   // another file's
+    make(".game.scfg.TOOLONG7");  // not our pattern
+    fs::create_directories(dir / ".game.scfg.DDDDDD");
+    const int running = ::open((dir / ".game.scfg.BBBBBB").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    ASSERT_TRUE(atomicWriteFile(file, "new"));
+
+    EXPECT_FALSE(fs::exists(dir / ".game.scfg.AAAAAA"));
+    for (const char* kept : {".game.scfg.BBBBBB", ".other.scfg.CCCCCC", ".game.scfg.TOOLONG7", ".game.scfg.DDDDDD"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_EQ(*readWholeFile(file), "new");
+    ::close(running);
 }

@@ -476,8 +476,9 @@ private:
                                       std::to_string(limit) + ")");
             *bound = *n;
         }
-        if (static_cast<int>(draft_->data.enemies.size()) >= kEnemySlots)
-            return fail(line, "an area has at most " + std::to_string(kEnemySlots) + " enemies");
+        if (static_cast<int>(draft_->data.enemies.size()) >= kRecordableEnemies)
+            return fail(line, "an area has at most " + std::to_string(kRecordableEnemies) +
+                                  " enemies (a saved game names an enemy's body with one digit)");
         draft_->data.enemies.push_back(e);
         draft_->enemyLines.push_back(line);
         return true;

@@ -115,10 +115,12 @@ int walkTime(const GameState& s, int a, int fx, int fy, int tx, int ty) {
         queue.pop();
         if (time > at(x, y)) continue;
         if (x == tx && y == ty) return time;
+        // Clang 14 cannot capture a structured binding.
+        const int reached = time;
         moves(s, a, x, y, [&](int nx, int ny, int cost) {
             int& known = at(nx, ny);
-            if (known < 0 || time + cost < known) {
-                known = time + cost;
+            if (known < 0 || reached + cost < known) {
+                known = reached + cost;
                 queue.push({known, nx, ny});
             }
         });
@@ -218,7 +220,8 @@ bool flood(Search& k, int round) {
     while (!queue.empty()) {
         const auto [a, x, y] = queue.front();
         queue.pop_front();
-        moves(k.s, a, x, y, [&](int nx, int ny, int) { push(a, nx, ny); });
+        const int area = a;  // clang 14 cannot capture a structured binding
+        moves(k.s, a, x, y, [&](int nx, int ny, int) { push(area, nx, ny); });
         const MapCell& c = cellOf(k.s, a, x, y);
         if (!exitLeadsIn(k, c) || !opens(k, a, x, y, Use::Pass)) continue;
         bool known = false;

@@ -7,23 +7,22 @@
 
 namespace vaskelith {
 
-namespace {
-int experienceFor(int level) { return static_cast<int>((level + 1.0) * (level + 1.0) * 10.0); }
-}  // namespace
+int experienceToNextFor(int level) { return static_cast<int>((level + 1.0) * (level + 1.0) * 10.0); }
+int maxHitPointsFor(int level) { return static_cast<int>((level - 1.0) * 10.0 + 100.0); }
 
 void gainExperience(Game& g, int amount) {
     GameState& s = g.s;
-    s.experienceToNext = experienceFor(s.level);
+    s.experienceToNext = experienceToNextFor(s.level);
     if (amount > 0) {
         s.experience += amount;
-        while (s.experience >= s.experienceToNext && s.level < 99) {
+        while (s.experience >= s.experienceToNext && s.level < kHighestLevel) {
             s.experience -= s.experienceToNext;
             s.level += 1;
-            s.experienceToNext = experienceFor(s.level);
+            s.experienceToNext = experienceToNextFor(s.level);
             showMessage(g, s.playerName + "升级了！目前等级为" + decimal(s.level) + "。");
         }
     }
-    s.maxHitPoints = static_cast<int>((s.level - 1.0) * 10.0 + 100.0);
+    s.maxHitPoints = maxHitPointsFor(s.level);
     s.maxLoad = static_cast<int>((s.level - 1.0) * 5.0 + 100.0);
     s.speed = static_cast<int>(s.level / 2.0);
 }

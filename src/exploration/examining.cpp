@@ -13,10 +13,6 @@ namespace vaskelith {
 
 namespace {
 
-// A drawn password has to be typed by the player, so it is always four digits.
-constexpr int kLowestPassword = 1000;
-constexpr int kHighestPassword = 9999;
-
 bool switchOn(const AreaRecord& area, int switchNumber) { return area.switches[switchNumber].on == 1; }
 
 bool holdsItem(const MapCell& cell) {

@@ -63,10 +63,10 @@ fs::path programRunDirectory() { return findRunDirectory(executableDirectory(), 
 }  // namespace vaskelith
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vaskelith {
@@ -84,17 +84,49 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     }
     return true;
 }
+
+// The temporary files of one target: "." + its name + "." + six characters
+// that mkstemp chose.
+bool isTemporaryOf(const fs::path& candidate, const std::string& prefix) {
+    const std::string name = candidate.filename().string();
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A write killed between mkstemp and rename leaves its temporary file; the
+// next write of the same file clears them, so they never pile up. Only
+// regular files of exactly our pattern are touched, and only when no living
+// writer holds the lock that every write keeps on its temporary file (a
+// second game saving to the same file at the same moment).
+void removeStaleTemporaries(const fs::path& directory, const std::string& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        if (!isTemporaryOf(it->path(), prefix)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+        ::close(fd);
+    }
+}
 }  // namespace
 
 bool atomicWriteFile(const fs::path& file, const std::string& bytes) {
     const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string pattern = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+    const std::string prefix = "." + file.filename().string() + ".";
+    removeStaleTemporaries(directory, prefix);
+    std::string pattern = (directory / (prefix + "XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
+    ::flock(fd, LOCK_EX | LOCK_NB);  // held until close: this file is not stale
     const fs::path temporary = pattern;
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    // Renamed before it is closed, so the lock covers it until it has its
+    // final name.
     if (ok) ok = ::rename(temporary.c_str(), file.c_str()) == 0;
+    ok = (::close(fd) == 0) && ok;
     if (!ok) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
@@ -110,11 +142,38 @@ bool atomicWriteFile(const fs::path& file, const std::string& bytes) {
     return true;
 }
 
-std::optional<std::string> readWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> readWholeFile(const fs::path& file, std::size_t maxBytes, FileReadError* error) {
+    auto fail = [&](FileReadError e) -> std::optional<std::string> {
+        if (error != nullptr) *error = e;
+        return std::nullopt;
+    };
+    // O_NONBLOCK: opening a named pipe must not wait for a writer. The type
+    // is then checked on what was opened, not on the name, so a link cannot
+    // be swapped in between.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(errno == ENOENT || errno == ENOTDIR ? FileReadError::Missing : FileReadError::Unreadable);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(FileReadError::Unreadable);
+    if (!S_ISREG(info.st_mode)) return fail(FileReadError::NotAFile);
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) return fail(FileReadError::TooLarge);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return fail(FileReadError::Unreadable);
+        }
+        if (got == 0) break;
+        // The file may grow while it is read; the bound holds all the same.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return fail(FileReadError::TooLarge);
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
     return bytes;
 }
 

@@ -39,8 +39,20 @@ namespace vaskelith {
 // either the old file or the new one, whole: the bytes go to a temporary
 // file beside it, are flushed to the disk, and the temporary file is renamed
 // over the old one. Returns false (and leaves the old file) on any failure.
+// Temporary files that an earlier write of the same file left behind (a
+// kill between creating and renaming one) are removed first.
 bool atomicWriteFile(const std::filesystem::path& file, const std::string& bytes);
-// Reads a whole file; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+enum class FileReadError { Missing, NotAFile, TooLarge, Unreadable };
+
+// Larger than any file the game reads (levels, texts, settings); callers that
+// know their own bound pass it.
+inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
+
+// Reads a whole regular file of at most maxBytes; nothing when it cannot be
+// read. A directory, a pipe or a device is refused before anything is read,
+// and without blocking; so is a file larger than maxBytes.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes = kDefaultReadLimit,
+                                         FileReadError* error = nullptr);
 
 }  // namespace vaskelith

@@ -1,12 +1,18 @@
 #include "saving/save_layout.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
 
+#include <set>
+
+#include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
+#include "combat/experience.h"
+#include "exploration/examining.h"
 #include "saving/save_text.h"
 #include "shell/text.h"
 #include "types/type_tables.h"
@@ -52,8 +58,18 @@ void unpackText(GameState& s, int, const std::string& text) {
 }
 
 template <std::string GameState::*field>
-constexpr SaveLineEntry textLine(int line, const char* holds) {
-    return {.firstLine = line, .holds = holds, .pack = packText<field>, .unpack = unpackText<field>};
+constexpr SaveLineEntry textLine(int line, const char* holds, Check check) {
+    return {.firstLine = line,
+            .holds = holds,
+            .pack = packText<field>,
+            .unpack = unpackText<field>,
+            .check = check,
+            .text = true};
+}
+
+constexpr SaveLineEntry withCheck(SaveLineEntry entry, Check check) {
+    entry.check = check;
+    return entry;
 }
 
 constexpr SaveLineEntry writtenOnly(SaveLineEntry entry) {
@@ -66,6 +82,10 @@ constexpr SaveLineEntry notWritten(int firstLine, int count) {
 }
 
 constexpr SaveRange atLeastZero(const char* message) { return {0, INT_MAX, message}; }
+
+// Counters that only grow in play (enemy ticks, experience at the top level)
+// stop here: about 15 years of play, far from overflowing on the next step.
+constexpr int kMaxCounter = 1000000000;
 
 // ---- Runs of slots ---------------------------------------------------------
 
@@ -200,7 +220,8 @@ const char* checkChanges(const SaveCheck& c, const SaveLineEntry& self) {
             r.y > kMapSize)
             return "变化记录不对";
         const bool body = r.changeKind == kBodyLeft || r.changeKind == kBodySearched;
-        if (body ? (r.enemyNumber < 1 || r.enemyNumber > kEnemySlots) : r.enemyNumber != 0) return "变化记录不对";
+        if (body ? (r.enemyNumber < 1 || r.enemyNumber > kRecordableEnemies) : r.enemyNumber != 0)
+            return "变化记录不对";
     }
     return nullptr;
 }
@@ -221,10 +242,10 @@ constexpr SaveLineEntry changeLines(int firstLine, int firstRecord, int count) {
 // ---- Where the game stands -------------------------------------------------
 
 // A game in progress names chapter 1..kChapterCount; a completed game is
-// saved with the chapter after the last one.
+// saved with the chapter after the last one, and only that one.
 const char* checkChapter(const SaveCheck& c, const SaveLineEntry& self) {
     const int chapter = c.number(self, 1);
-    const bool finishedGame = c.number(&GameState::gameCompleted) != 0 && chapter > kChapterCount;
+    const bool finishedGame = c.number(&GameState::gameCompleted) != 0 && chapter == kChapterCount + 1;
     if (!finishedGame && (chapter < 1 || chapter > kChapterCount)) return "章节不对";
     return nullptr;
 }
@@ -243,6 +264,82 @@ const char* checkArea(const SaveCheck& c, const SaveLineEntry& self) {
     return nullptr;
 }
 
+// ---- The character ---------------------------------------------------------
+
+// The level has been checked before.
+const char* checkHitPoints(const SaveCheck& c, const SaveLineEntry& self) {
+    const int hitPoints = c.number(self, 1);
+    if (hitPoints < 1 || hitPoints > maxHitPointsFor(c.number(&GameState::level))) return "生命值不对";
+    return nullptr;
+}
+
+// Below the top level, experience never reaches the next level's need.
+const char* checkExperience(const SaveCheck& c, const SaveLineEntry& self) {
+    const int level = c.number(&GameState::level);
+    const int limit = level < kHighestLevel ? experienceToNextFor(level) - 1 : kMaxCounter;
+    if (c.number(self, 1) > limit) return "经验值或中毒值不对";
+    return nullptr;
+}
+
+// Poison is set to the strength of what poisoned the player, never summed.
+const char* checkPoison(const SaveCheck& c, const SaveLineEntry& self) {
+    int strongest = 0;
+    for (const EnemyRecord& e : c.scratch().enemyTypes) strongest = std::max(strongest, e.poisonStrength);
+    for (const TrapRecord& t : c.scratch().trapTypes) strongest = std::max(strongest, t.poisonStrength);
+    if (c.number(self, 1) > strongest) return "经验值或中毒值不对";
+    return nullptr;
+}
+
+// Ammunition is a weapon's own load or a clip's rounds, never summed.
+const char* checkAmmo(const SaveCheck& c, const SaveLineEntry& self) {
+    int most = 0;
+    for (const WeaponRecord& w : c.scratch().weaponTypes) most = std::max(most, w.capacity);
+    for (const SupplyRecord& r : c.scratch().supplyTypes) most = std::max(most, r.rounds);
+    for (int k = 1; k <= self.count; ++k)
+        if (c.number(self, k) > most) return "弹药不对";
+    return nullptr;
+}
+
+const char* checkPasswords(const SaveCheck& c, const SaveLineEntry& self) {
+    for (int k = 1; k <= self.count; ++k) {
+        const int password = c.number(self, k);
+        if (password != 0 && (password < kLowestPassword || password > kHighestPassword)) return "密码不对";
+    }
+    return nullptr;
+}
+
+const char* checkName(const SaveCheck& c, const SaveLineEntry& self) {
+    if (c.text(self, 1).size() > kMaxSaveTextBytes) return "名字不对";
+    return nullptr;
+}
+
+// Every music the game can have playing: the chapters' own, every area's,
+// and the waiting music of a save. None is "none yet". The level data is
+// built into the program, so the set is gathered once.
+const std::set<std::string>& knownMusic() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> known{"", "wait"};
+        std::unique_ptr<GameState> world = createGameState();
+        fillTypeTables(*world);
+        fillChapterTable(*world);
+        for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+            known.insert(world->chapters[chapter].music);
+            fillChapterAreas(*world, chapter);
+            for (const AreaRecord& area : world->areas)
+                if (!area.name.empty()) known.insert(area.music);
+        }
+        return known;
+    }();
+    return names;
+}
+
+// The name becomes part of a path when the music plays: only a known one.
+const char* checkMusic(const SaveCheck& c, const SaveLineEntry& self) {
+    const std::string& stored = c.text(self, 1);
+    if (stored.size() > kMaxSaveTextBytes || !knownMusic().contains(decodeSaveText(stored))) return "音乐不对";
+    return nullptr;
+}
+
 // ---- The layout ------------------------------------------------------------
 
 constexpr SaveLineEntry checkedWithPrevious(SaveLineEntry entry) {
@@ -258,9 +355,13 @@ constexpr SaveLineEntry kLayout[] = {
     numberLine<&GameState::currentChapter>(2, "currentChapter", {}, checkChapter),
     numberLine<&GameState::gameCompleted>(18, "gameCompleted", {0, 1, "通关标记不对"}),
     numberLine<&GameState::difficulty>(19, "difficulty", {-1, 1, "难度不对"}),
-    numberLine<&GameState::level>(16, "level", {1, 99, "等级不对"}),
-    numberLine<&GameState::experience>(17, "experience", atLeastZero("经验值或中毒值不对")),
-    numberLine<&GameState::poison>(5, "poison", atLeastZero("经验值或中毒值不对")),
+    numberLine<&GameState::level>(16, "level", {1, kHighestLevel, "等级不对"}),
+    numberLine<&GameState::hitPoints>(4, "hitPoints", {}, checkHitPoints),
+    numberLine<&GameState::experience>(17, "experience", atLeastZero("经验值或中毒值不对"), checkExperience),
+    numberLine<&GameState::poison>(5, "poison", atLeastZero("经验值或中毒值不对"), checkPoison),
+    numberLine<&GameState::enemyTicks>(3, "enemyTicks", {0, kMaxCounter, "时间不对"}),
+    textLine<&GameState::playerName>(1, "playerName", checkName),
+    textLine<&GameState::currentMusic>(15, "currentMusic", checkMusic),
     numberLine<&GameState::musicOff>(191, "musicOff", {0, 1, "设置不对"}),
     numberLine<&GameState::instantInfoOff>(192, "instantInfoOff", {0, 1, "设置不对"}),
     numberLine<&GameState::selectedCategory>(7, "selectedCategory", {0, 4, "物品类别不对"}),
@@ -269,18 +370,16 @@ constexpr SaveLineEntry kLayout[] = {
     CarriedArmor::lines(31, "armorSlots typeNumber"),
     CarriedSupplies::lines(41, "supplySlots typeNumber"),
     CarriedTools::lines(61, "toolSlots keyNumber"),
-    WeaponAmmo::lines(81, "weaponSlots ammo", atLeastZero("弹药不对")),
+    withCheck(WeaponAmmo::lines(81, "weaponSlots ammo", atLeastZero("弹药不对")), checkAmmo),
     checkedWithPrevious(WeaponGrades::lines(151, "weaponSlots grade", {0, 4, "兵器等级不对"})),
-    checkedWithPrevious(Passwords::lines(91, "passwords", atLeastZero("密码不对"))),
+    checkedWithPrevious(withCheck(Passwords::lines(91, "passwords", atLeastZero("密码不对")), checkPasswords)),
     changeLines(101, 1, kFirstChangeRun),
     changeLines(161, kFirstChangeRun + 1, kChangeLogSize - kFirstChangeRun),
     // Last: it reads the chapter's level data, and only for a game in progress.
     numberLine<&GameState::currentAreaIndex>(14, "currentAreaIndex", {}, checkArea),
 
-    // Checked with the entries above, or taken as they are.
-    textLine<&GameState::playerName>(1, "playerName"),
-    numberLine<&GameState::enemyTicks>(3, "enemyTicks"),
-    numberLine<&GameState::hitPoints>(4, "hitPoints"),
+    // Checked with the entries above (the slots in hand with their runs, the
+    // position with the area), or never read back.
     writtenOnly(numberLine<&GameState::load>(6, "load")),
     numberLine<&GameState::weaponSlot>(8, "weaponSlot"),
     numberLine<&GameState::supplySlot>(9, "supplySlot"),
@@ -288,7 +387,6 @@ constexpr SaveLineEntry kLayout[] = {
     numberLine<&GameState::toolSlot>(11, "toolSlot"),
     numberLine<&GameState::playerX>(12, "playerX"),
     numberLine<&GameState::playerY>(13, "playerY"),
-    textLine<&GameState::currentMusic>(15, "currentMusic"),
     notWritten(20, 1),
     notWritten(193, kSaveLineCount - 192),
 };
@@ -318,6 +416,22 @@ void unpackSaveLayout(GameState& s, const SaveLines& lines) {
     for (const SaveLineEntry& entry : kLayout)
         if (entry.unpack)
             for (int k = 0; k < entry.count; ++k) entry.unpack(s, entry.firstIndex + k, lines[entry.firstLine + k]);
+}
+
+bool isSavedLine(int line) {
+    for (const SaveLineEntry& entry : kLayout)
+        if (line >= entry.firstLine && line <= entry.lastLine()) return entry.pack != nullptr;
+    return false;
+}
+
+std::size_t maxSaveLinesBytes() {
+    std::size_t bytes = 0;
+    for (const SaveLineEntry& entry : kLayout)
+        if (entry.pack)
+            for (int k = 0; k < entry.count; ++k)
+                bytes += decimal(entry.firstLine + k).size() + 1 +
+                         (entry.text ? kMaxSaveTextBytes : kMaxSaveNumberBytes) + 2;
+    return bytes;
 }
 
 std::optional<std::string> checkSaveLayout(const SaveLines& lines) {

@@ -11,6 +11,7 @@
 // claim one of the empty lines for its number, so that a file without it
 // reads as layout 1.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,12 @@
 namespace vaskelith {
 
 inline constexpr int kSaveLayoutVersion = 1;
+
+// The longest text line (a name, a music name) as stored; a number line is
+// at most 11 characters ("-2147483648"). Together they bound a real save's
+// size, so a load can refuse a larger file before reading it.
+inline constexpr std::size_t kMaxSaveTextBytes = 1024;
+inline constexpr std::size_t kMaxSaveNumberBytes = 11;
 
 using SaveLines = Array1<std::string, kSaveLineCount>;
 
@@ -69,6 +76,8 @@ struct SaveLineEntry {
     // Checked together with the entry before it, slot by slot: slot 1 of
     // both, then slot 2 of both, and so on. Both have the same count.
     bool checkedWithPrevious = false;
+    // A text line (bounded by kMaxSaveTextBytes), not a number.
+    bool text = false;
 
     int lastLine() const { return firstLine + count - 1; }
 };
@@ -86,6 +95,13 @@ void packSaveLayout(const GameState& s, SaveLines& lines);
 // of the carried weights from whatever it holds.
 void unpackSaveLayout(GameState& s, const SaveLines& lines);
 // Why the lines of a saved game cannot be loaded; nothing when they can.
+// It needs nothing but the lines: the type tables and the level data it
+// compares them with are the game's own.
 std::optional<std::string> checkSaveLayout(const SaveLines& lines);
+// Whether a save writes the line (a line that no entry packs is never
+// written, whatever a loaded file held there).
+bool isSavedLine(int line);
+// The most bytes the written lines take as "KEY=VALUE" lines with CR LF.
+std::size_t maxSaveLinesBytes();
 
 }  // namespace vaskelith

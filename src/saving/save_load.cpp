@@ -13,6 +13,7 @@
 #include "saving/save_layout.h"
 #include "saving/settings.h"
 #include "saving/store.h"
+#include "saving/store_file.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "shell/text.h"
@@ -39,13 +40,33 @@ std::filesystem::path saveDirectory(Game& g) {
     return directory;
 }
 
-void writeSaveFile(Game& g, const std::string& fileName) {
-    const std::string password = storePassword(g.platform);
+// Only a game that the load takes back is written: never the start screen,
+// never the reset world that a lost game leaves. Returns the lines to write.
+std::optional<SaveLines> savableLines(Game& g) {
+    SaveLines lines = g.s.saveLines;
+    packSaveLayout(g.s, lines);
+    const std::optional<std::string> wrong = checkSaveLayout(lines);
+    if (!wrong) return lines;
+    playSound(g, "cant");
+    if (g.s.currentChapter == 0 || g.s.hitPoints <= 0)
+        showMessage(g, "现在没有可以保存的游戏：请先开始新游戏或者读取游戏。");
+    else
+        showMessage(g, "游戏没有保存：这个游戏的状态有误（" + *wrong + "），保存了也无法读取。");
+    return std::nullopt;
+}
+
+// True when the file reached the disk whole.
+bool writeSaveFile(Game& g, const std::string& fileName) {
+    const std::string password = storePasswordTellingOnce(g);
     playMusic(g, "wait");
     changeStorePassword(g.platform, fileName, password, password);
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (int i = 1; i <= kSaveLineCount; ++i) pairs.emplace_back(decimal(i), g.s.saveLines[i]);
-    if (writeStoreKeys(g.platform, fileName, password, kSection, pairs)) {
+    for (int i = 1; i <= kSaveLineCount; ++i)
+        if (isSavedLine(i)) pairs.emplace_back(decimal(i), g.s.saveLines[i]);
+    // The file holds the game and nothing else, so what is written is exactly
+    // what a load reads back.
+    const bool written = replaceStoreSection(g.platform, fileName, password, kSection, pairs, maxSaveFileBytes());
+    if (written) {
         playSound(g, "save");
     } else {
         // Telling the player is the point: a save that silently failed is a
@@ -55,8 +76,27 @@ void writeSaveFile(Game& g, const std::string& fileName) {
     }
     g.platform.setEnabled(Control::ActionList, true);
     g.platform.setFocus(Control::ActionList);
+    return written;
+}
+
+std::string loadRefusal(StoreOpenError error) {
+    switch (error) {
+        case StoreOpenError::NotAFile: return "无法读取：选择的不是一个存档文件。";
+        case StoreOpenError::TooLarge: return "无法读取：这个文件太大，不是本游戏的存档。";
+        case StoreOpenError::Missing: return "无法读取：这个文件不存在。";
+        case StoreOpenError::Unreadable: return "无法读取这个存档：读取文件时出错。";
+        default: return "无法读取这个存档：文件已损坏，或者不是本游戏的存档。";
+    }
 }
 }  // namespace
+
+// A saved game's file is never larger than this: the section header, every
+// written line at its longest, and the store's own header and tag (5,247
+// bytes with the layout of today).
+std::size_t maxSaveFileBytes() {
+    const std::size_t header = std::string("[").append(kSection).append("]\r\n").size();
+    return header + maxSaveLinesBytes() + storeOverheadBytes();
+}
 
 void packSaveLines(Game& g) { packSaveLayout(g.s, g.s.saveLines); }
 
@@ -97,8 +137,10 @@ void saveGame(Game& g) {
         saveGameAs(g);
         return;
     }
+    const std::optional<SaveLines> lines = savableLines(g);
+    if (!lines) return;
     g.platform.setEnabled(Control::ActionList, false);
-    packSaveLines(g);
+    g.s.saveLines = *lines;
     g.fileDialog.save = true;
     g.fileDialog.initialDirectory = saveDirectory(g).string();
     g.fileDialog.defaultExtension = "scfg";
@@ -107,8 +149,12 @@ void saveGame(Game& g) {
 
 void saveGameAs(Game& g) {
     if (refusedInCombatZone(g, "这里是战斗区，不能保存游戏！")) return;
+    // Refused before the dialog: there is no point choosing a file for
+    // nothing.
+    const std::optional<SaveLines> lines = savableLines(g);
+    if (!lines) return;
     g.platform.setEnabled(Control::ActionList, false);
-    packSaveLines(g);
+    g.s.saveLines = *lines;
     g.fileDialog.title = "保存游戏记录";
     g.fileDialog.save = true;
     g.fileDialog.initialDirectory = saveDirectory(g).string();
@@ -119,8 +165,9 @@ void saveGameAs(Game& g) {
         g.platform.setFocus(Control::ActionList);
         return;
     }
-    g.fileDialog.fileName = *chosen;
-    writeSaveFile(g, *chosen);
+    // Remembered only once it holds this game: 保存游戏 must never write
+    // without asking into a file that was not saved to.
+    if (writeSaveFile(g, *chosen)) g.fileDialog.fileName = *chosen;
 }
 
 void loadGame(Game& g) {
@@ -133,16 +180,17 @@ void loadGame(Game& g) {
     // The running game is kept until the chosen file has been read and found
     // sound; only then is it replaced.
     if (!chosen) return;
-    g.fileDialog.fileName = *chosen;
 
     std::vector<std::string> keys;
     for (int i = 1; i <= kSaveLineCount; ++i) keys.push_back(decimal(i));
     std::vector<std::string> values;
-    const std::string password = storePassword(g.platform);
-    const bool opened = readStoreKeys(g.platform, *chosen, password, kSection, keys, values);
+    const std::string password = storePasswordTellingOnce(g);
+    StoreOpenError error = StoreOpenError::WrongPasswordOrDamaged;
+    const bool opened =
+        readStoreKeys(g.platform, *chosen, password, kSection, keys, values, &error, maxSaveFileBytes());
     std::optional<std::string> problem;
     if (!opened) {
-        problem = "无法读取这个存档：文件已损坏，或者不是本游戏的存档。";
+        problem = loadRefusal(error);
     } else if (std::all_of(values.begin(), values.end(), [](const std::string& v) { return v.empty(); })) {
         problem = "这个文件里没有游戏记录。";
     } else {
@@ -157,6 +205,9 @@ void loadGame(Game& g) {
         return;
     }
 
+    // Remembered only now: a refused file must not become the target of the
+    // next 保存游戏.
+    g.fileDialog.fileName = *chosen;
     resetGame(g.s);
     g.platform.stopMusic();
     playMusic(g, "wait");

@@ -12,6 +12,8 @@ namespace vaskelith {
 class Platform;
 struct Game;
 
+struct Game;
+
 // The password that seals saved games: "save-password" from the settings
 // file, or the game's default. Never shown or logged.
 std::string storePassword(const Platform& platform);
@@ -22,5 +24,15 @@ void loadVolumeSettings(Game& g);
 // Writes both volumes into the settings file and keeps every other line.
 // Nothing when they are saved; otherwise why not, in words for the player.
 std::optional<std::string> saveVolumeSettings(Game& g);
+
+// Why a settings file that exists cannot be used (unreadable, not text, an
+// empty password); nothing when it is missing or fine. The file is read
+// leniently: a byte-order mark, UTF-16 with its mark, CR LF, and blanks
+// around keys, "=" and values are all accepted.
+std::optional<std::string> settingsProblem(const Platform& platform);
+
+// The password, and the first time in this game that the settings file
+// cannot be used, a word on the message line about it.
+std::string storePasswordTellingOnce(Game& g);
 
 }  // namespace vaskelith

@@ -109,9 +109,10 @@ bool writable(const std::string& section, const std::string& key, const std::str
     return !blank(section) && !blank(key) && !blank(value);
 }
 
-std::optional<StoreFile> openFor(const fs::path& file, StoreMode mode, const std::string& password) {
+std::optional<StoreFile> openFor(const fs::path& file, StoreMode mode, const std::string& password,
+                                 StoreOpenError* error = nullptr, std::size_t maxBytes = kDefaultReadLimit) {
     if (mode != StoreMode::Read && file.has_parent_path()) makeDirectories(file.parent_path());
-    return StoreFile::open(file, mode, password);
+    return StoreFile::open(file, mode, password, error, maxBytes);
 }
 }  // namespace
 
@@ -177,10 +178,25 @@ bool writeStoreKeys(Platform& platform, const std::string& fileName, const std::
     return store->close();
 }
 
+bool replaceStoreSection(Platform& platform, const std::string& fileName, const std::string& password,
+                         const std::string& section, const std::vector<std::pair<std::string, std::string>>& pairs,
+                         std::size_t maxBytes) {
+    if (blank(fileName)) return false;
+    std::optional<StoreFile> store =
+        openFor(resolveStoreFile(platform, fileName), StoreMode::ReadWrite, password, nullptr, maxBytes);
+    if (!store) return false;
+    store->clear();
+    for (const auto& [key, value] : pairs)
+        if (writable(section, key, value)) setKey(*store, section, key, value);
+    return store->close();
+}
+
 bool readStoreKeys(Platform& platform, const std::string& fileName, const std::string& password,
-                   const std::string& section, const std::vector<std::string>& keys, std::vector<std::string>& values) {
+                   const std::string& section, const std::vector<std::string>& keys, std::vector<std::string>& values,
+                   StoreOpenError* error, std::size_t maxBytes) {
     values.assign(keys.size(), "");
-    std::optional<StoreFile> store = openFor(resolveStoreFile(platform, fileName), StoreMode::Read, password);
+    std::optional<StoreFile> store =
+        openFor(resolveStoreFile(platform, fileName), StoreMode::Read, password, error, maxBytes);
     if (!store) return false;
     for (std::size_t i = 0; i < keys.size(); ++i) values[i] = getKey(*store, section, keys[i]).value_or("");
     return true;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "saving/store_file.h"
+
 namespace vaskelith {
 
 class Platform;
@@ -28,8 +30,16 @@ bool changeStorePassword(Platform& platform, const std::string& fileName, const 
 bool writeStoreKeys(Platform& platform, const std::string& fileName, const std::string& password,
                     const std::string& section, const std::vector<std::pair<std::string, std::string>>& pairs);
 // Reads many keys with one opening; false when the file cannot be opened
-// (values are then all "").
+// (values are then all "", and error says why). A file larger than maxBytes
+// is refused unread.
 bool readStoreKeys(Platform& platform, const std::string& fileName, const std::string& password,
-                   const std::string& section, const std::vector<std::string>& keys, std::vector<std::string>& values);
+                   const std::string& section, const std::vector<std::string>& keys, std::vector<std::string>& values,
+                   StoreOpenError* error = nullptr, std::size_t maxBytes = kDefaultReadLimit);
+// Makes the file hold exactly the section with these pairs, in one atomic
+// write. An existing file must open with the password (a foreign or damaged
+// file is never overwritten) and be at most maxBytes.
+bool replaceStoreSection(Platform& platform, const std::string& fileName, const std::string& password,
+                         const std::string& section, const std::vector<std::pair<std::string, std::string>>& pairs,
+                         std::size_t maxBytes = kDefaultReadLimit);
 
 }  // namespace vaskelith

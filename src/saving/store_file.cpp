@@ -74,6 +74,8 @@ std::string randomBytes(std::size_t n) {
 }
 }  // namespace
 
+std::size_t storeOverheadBytes() { return kHeaderSize + crypto_aead_xchacha20poly1305_ietf_ABYTES; }
+
 std::string sealStore(const std::string& content, const std::string& password, const std::string& salt) {
     if (!sodiumReady() || salt.size() != kSaltSize) return {};
     const std::optional<Key> key = deriveKey(password, salt, kOpsLimit, kMemLimitKiB);
@@ -128,7 +130,7 @@ std::optional<std::string> unsealStore(const std::string& bytes, const std::stri
 }
 
 std::optional<StoreFile> StoreFile::open(const std::filesystem::path& file, StoreMode mode, const std::string& password,
-                                         StoreOpenError* error) {
+                                         StoreOpenError* error, std::size_t maxBytes) {
     if (!sodiumReady()) {
         if (error != nullptr) *error = StoreOpenError::Unreadable;
         return std::nullopt;
@@ -137,19 +139,24 @@ std::optional<StoreFile> StoreFile::open(const std::filesystem::path& file, Stor
     store.file_ = file;
     store.password_ = password;
     store.writable_ = mode != StoreMode::Read;
-    const bool exists = fileExists(file);
-    if (mode == StoreMode::Rewrite || (mode == StoreMode::ReadWrite && !exists)) {
+    auto fresh = [&]() -> std::optional<StoreFile> {
         store.salt_ = randomBytes(kSaltSize);
         store.dirty_ = true;  // creating or emptying the file is itself a change
         return store;
-    }
-    if (!exists) {
-        if (error != nullptr) *error = StoreOpenError::Missing;
-        return std::nullopt;
-    }
-    const std::optional<std::string> bytes = readWholeFile(file);
+    };
+    if (mode == StoreMode::Rewrite) return fresh();
+    FileReadError readError{};
+    const std::optional<std::string> bytes = readWholeFile(file, maxBytes, &readError);
     if (!bytes) {
-        if (error != nullptr) *error = StoreOpenError::Unreadable;
+        if (readError == FileReadError::Missing && mode == StoreMode::ReadWrite) return fresh();
+        if (error != nullptr) {
+            switch (readError) {
+                case FileReadError::Missing: *error = StoreOpenError::Missing; break;
+                case FileReadError::NotAFile: *error = StoreOpenError::NotAFile; break;
+                case FileReadError::TooLarge: *error = StoreOpenError::TooLarge; break;
+                case FileReadError::Unreadable: *error = StoreOpenError::Unreadable; break;
+            }
+        }
         return std::nullopt;
     }
     std::optional<std::string> content = unsealStore(*bytes, password, error);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace vaskelith {
 
 enum class StoreMode {
@@ -21,12 +23,23 @@ enum class StoreMode {
     ReadWrite,  // an existing file, or a new empty one when it is missing
 };
 
-enum class StoreOpenError { Missing, Unreadable, WrongPasswordOrDamaged, NotAStore, Unsupported };
+enum class StoreOpenError { Missing, Unreadable, WrongPasswordOrDamaged, NotAStore, Unsupported, NotAFile, TooLarge };
+
+// What the file format adds to its content: the header and the tag.
+std::size_t storeOverheadBytes();
 
 class StoreFile {
 public:
+    // An existing file larger than maxBytes, or one that is not a regular
+    // file, is refused before it is read.
     static std::optional<StoreFile> open(const std::filesystem::path& file, StoreMode mode, const std::string& password,
-                                         StoreOpenError* error = nullptr);
+                                         StoreOpenError* error = nullptr, std::size_t maxBytes = kDefaultReadLimit);
+    // Empties the content (the file is written whole when closed).
+    void clear() {
+        content_.clear();
+        position_ = 0;
+        dirty_ = true;
+    }
 
     // Reads one line without its line break and moves past it.
     std::string readLine();

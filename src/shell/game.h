@@ -19,6 +19,8 @@ struct Game {
     Platform& platform;
     // The file dialog 存取通用对话框 keeps its properties between uses.
     FileDialogRequest fileDialog;
+    // The player has heard that the settings file cannot be used; said once.
+    bool settingsProblemTold = false;
 };
 
 }  // namespace vaskelith

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -41,7 +42,7 @@ void usage(std::FILE* out) {
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
-        "  --config-dir DIR  where settings.ini is read and written (default: ./userconfig)\n"
+        "  --config-dir DIR  where settings.ini is read and written (default: the XDG configuration folder)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
     options.runDirectory = programRunDirectory();
     options.workingDirectory = options.runDirectory;
+    // Saves and settings go where the game keeps them (XDG_DATA_HOME and
+    // XDG_CONFIG_HOME), never into whatever directory the simulator ran in.
+    options.userDataDirectory = defaultUserDataDirectory();
+    options.userConfigDirectory = defaultUserConfigDirectory();
     bool printState = false;
     bool testArea = false;
     bool autoplaying = false;
@@ -141,7 +146,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = static_cast<unsigned>(readNumber(argv[++i], "--seed"));
+            const std::string text = argv[++i];
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) {
+                std::fprintf(stderr, "vaskelith-sim: --seed needs a whole number from 0 to %u, not \"%s\"\n",
+                             std::numeric_limits<unsigned>::max(), text.c_str());
+                return 2;
+            }
             autoplayOptions.seed = options.seed;
         } else if (arg == "--autoplay") {
             autoplaying = true;

@@ -14,6 +14,9 @@ namespace vaskelith {
 
 inline constexpr int kMapSize = 60;
 inline constexpr int kEnemySlots = 10;
+// A change record names the enemy whose body it is with one decimal digit,
+// so no area of the level data may place more enemies than this.
+inline constexpr int kRecordableEnemies = 9;
 inline constexpr int kTrapSlots = 5;
 inline constexpr int kSwitchSlots = 5;
 

@@ -4,6 +4,13 @@ if(NOT first_line MATCHES "^# seed ([0-9]+)$")
   message(FATAL_ERROR "${SCRIPT}: the first line must be \"# seed N\"")
 endif()
 set(seed ${CMAKE_MATCH_1})
+# Saves and settings of the run go to a scratch folder of its own, never
+# into the player's home.
+get_filename_component(scratch_name "${SCRIPT}" NAME_WE)
+set(scratch "${CMAKE_CURRENT_BINARY_DIR}/sim-home/${scratch_name}")
+file(REMOVE_RECURSE "${scratch}")
+set(ENV{XDG_DATA_HOME} "${scratch}/data")
+set(ENV{XDG_CONFIG_HOME} "${scratch}/config")
 # A settings file left by an earlier run would change what the game does.
 set(config_option "")
 if(CONFIG_DIR)
