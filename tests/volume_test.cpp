@@ -167,11 +167,12 @@ TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
     EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=50\r\neffects-volume=71\r\n");
 
     // The next run: the levels are asked for before the start jingle, and
-    // the password of the saved games is still the player's own.
+    // the password of the saved games is still the player's own (the file
+    // is kept byte for byte; blanks around a value are not part of it).
     Harness again(configIn(dir));
     EXPECT_EQ(again.s.musicVolume, 50);
     EXPECT_EQ(again.s.effectsVolume, 71);
-    EXPECT_EQ(storePassword(again.platform), "two words ");
+    EXPECT_EQ(storePassword(again.platform), "two words");
     HeadlessSession started(configIn(dir));
     std::vector<std::string> startUp;
     for (const std::string& line : started.platform.transcript())
