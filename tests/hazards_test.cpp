@@ -102,6 +102,8 @@ TEST(GameLost, ADeathOnAStepPlaysOutInOrderAndClearsTheGame) {
               "0 sound step2\n"
               "0 sound fire\n"
               "0 sound die0\n"
+              // The cause is said at once, before the list is locked.
+              "0 message A不幸丧身于火坑！游戏失败了！\n"
               "0 disable actionlist\n"
               "0 music gamefail once\n"
               "0 wait 3000\n"

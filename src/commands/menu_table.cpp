@@ -38,6 +38,8 @@ const MenuEntry& menuEntry(MenuItem item) {
     std::abort();
 }
 
+std::string plainCaption(MenuItem item) { return withoutAccelerator(menuEntry(item).caption); }
+
 const MenuEntry* findMenuEntry(const char* caption) {
     const std::string wanted = caption;
     for (const MenuEntry& entry : kEntries)

@@ -1,13 +1,19 @@
 #include "commands/menus.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
+#include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
+#include "world/embedded_data.h"
 
 namespace vaskelith {
 
@@ -29,9 +35,22 @@ void instantInfoSwitch(Game& g) {
     }
 }
 
-void openInstructions(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "readme.txt"); }
+namespace {
+// Opens a help text in the desktop's viewer; where none can be started, the
+// info window shows the same text, built into the program, so that the menu
+// item is never silent.
+void openHelpText(Game& g, MenuItem item, const char* fileName) {
+    if (g.platform.openInViewer(g.platform.runDirectory() / fileName)) return;
+    const std::optional<std::string_view> text = embeddedFile(std::string("help/") + fileName);
+    g.s.infoTitle = plainCaption(item);
+    g.s.infoText = text ? std::string(*text) : std::string();
+    showInfoWindow(g);
+}
+}  // namespace
 
-void openGuide(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "guide.txt"); }
+void openInstructions(Game& g) { openHelpText(g, MenuItem::Instructions, "readme.txt"); }
+
+void openGuide(Game& g) { openHelpText(g, MenuItem::Guide, "guide.txt"); }
 
 void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
 

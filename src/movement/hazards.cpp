@@ -25,6 +25,9 @@ void checkHazard(Game& g, int i) {
 
 void gameLost(Game& g, const std::string& message) {
     playSound(g, "die0");
+    // The cause is the first thing the player hears, at once: the info
+    // window that tells it again comes only after the wait.
+    showMessage(g, message + "游戏失败了！");
     g.platform.setEnabled(Control::ActionList, false);
     resetGame(g.s);
     g.s.playerBusy = 1;
@@ -33,6 +36,7 @@ void gameLost(Game& g, const std::string& message) {
     g.s.infoTitle = "游戏失败！";
     g.s.infoText = message + "游戏失败了！";
     showInfoWindow(g);
+    setMessageOnReturn(g, g.howToBegin);
 }
 
 }  // namespace vaskelith

@@ -1,6 +1,7 @@
 #include "saving/save_load.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,6 +73,9 @@ void writeSaveFile(Game& g, const std::string& fileName) {
     for (int i = 1; i <= kSaveLineCount; ++i) pairs.emplace_back(decimal(i), g.s.saveLines[i]);
     if (writeStoreKeys(g.platform, fileName, password, kSection, pairs)) {
         playSound(g, "save");
+        // The words matter after a file dialog: coming back to the game the
+        // player hears which file now holds it.
+        showMessage(g, "游戏已保存：" + std::filesystem::path(fileName).stem().string());
     } else {
         // Telling the player is the point: a save that silently failed is a
         // lost game later.
@@ -297,6 +301,7 @@ void saveGameAs(Game& g) {
     if (!chosen) {
         g.platform.setEnabled(Control::ActionList, true);
         g.platform.setFocus(Control::ActionList);
+        tellCancelled(g);
         return;
     }
     g.fileDialog.fileName = *chosen;
@@ -312,7 +317,10 @@ void loadGame(Game& g) {
     const std::optional<std::string> chosen = g.platform.fileDialog(g.fileDialog);
     // The running game is kept until the chosen file has been read and found
     // sound; only then is it replaced.
-    if (!chosen) return;
+    if (!chosen) {
+        tellCancelled(g);
+        return;
+    }
     g.fileDialog.fileName = *chosen;
 
     std::vector<std::string> keys;
@@ -342,6 +350,9 @@ void loadGame(Game& g) {
     playMusic(g, "wait");
     for (int i = 1; i <= kSaveLineCount; ++i) g.s.saveLines[i] = values[static_cast<std::size_t>(i - 1)];
     playSound(g, "finish");
+    // Before the game is rebuilt: a chapter that starts again or the end of
+    // the game then has the last word.
+    showMessage(g, "游戏已读取");
     unpackSaveLines(g);
 }
 

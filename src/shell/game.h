@@ -3,6 +3,7 @@
 // operation of the rules takes the Game it acts on.
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 #include "world/game_state.h"
@@ -19,6 +20,13 @@ struct Game {
     Platform& platform;
     // The file dialog 存取通用对话框 keeps its properties between uses.
     FileDialogRequest fileDialog;
+    // What the message line says when the player comes back to the main
+    // window: leaving it empties the list, and coming back must not meet an
+    // empty one.
+    std::string messageLine;
+    // What the message line says when no game runs: how to begin one, with
+    // the keys of the menu (set at start-up from the menu table).
+    std::string howToBegin;
 };
 
 }  // namespace vaskelith

@@ -126,8 +126,13 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Only a real loss of activation empties the message line: an event
     // that arrives late, when the window is active again, must not leave
-    // the focused list empty.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !destroyed_ && onDeactivated) onDeactivated();
+    // the focused list empty. Coming back fills it again.
+    if (event->type() != QEvent::ActivationChange || destroyed_) return;
+    if (!isActiveWindow()) {
+        if (onDeactivated) onDeactivated();
+    } else if (onActivated) {
+        onActivated();
+    }
 }
 
 }  // namespace vaskelith::qt

@@ -55,6 +55,7 @@ public:
 
     std::function<bool()> onCloseRequested;  // true: the window may close
     std::function<void()> onDeactivated;
+    std::function<void()> onActivated;
     std::function<void(MenuItem)> onMenu;
     std::function<void(Timer)> onTimer;
 

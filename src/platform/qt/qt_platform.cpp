@@ -48,6 +48,9 @@ void QtPlatform::showMainWindow() {
     w.onDeactivated = [this] {
         if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
     };
+    w.onActivated = [this] {
+        if (dispatcher_ != nullptr) dispatcher_->mainWindowActivated();
+    };
     w.onCloseRequested = [this] {
         if (dispatcher_ == nullptr || !dispatcher_->closeRequested()) return false;
         destroyMainWindow();
@@ -229,8 +232,8 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
     return answer;
 }
 
-void QtPlatform::openInViewer(const fs::path& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+bool QtPlatform::openInViewer(const fs::path& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 void QtPlatform::playWav(const fs::path& file) { audio_.playEffect(file); }
