@@ -8,6 +8,7 @@
 #include "app/developer_options.h"
 #include "commands/dispatcher.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/translations.h"
 #include "shell/game.h"
 
 using namespace vaskelith;
@@ -15,6 +16,7 @@ using namespace vaskelith;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    qt::installChineseTranslations(app);
     // The program ends when the main window is destroyed, not when the last
     // window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/qt/translations.h"
+
 namespace {
 QtMessageHandler defaultHandler = nullptr;
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     defaultHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    // As the game does at start-up; a test checks that it worked.
+    vaskelith::qt::installChineseTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
