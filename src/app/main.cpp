@@ -7,6 +7,7 @@
 #include "app/audio_factory.h"
 #include "app/developer_options.h"
 #include "commands/dispatcher.h"
+#include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/translations.h"
 #include "shell/game.h"
@@ -14,7 +15,7 @@
 using namespace vaskelith;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
     qt::installChineseTranslations(app);
     // The program ends when the main window is destroyed, not when the last

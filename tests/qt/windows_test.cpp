@@ -43,7 +43,8 @@ TEST_F(QtGameTest, MainWindowComesUpAsDesigned) {
     EXPECT_FALSE(main().windowIcon().pixmap(32, 32).toImage().isNull());
 
     EXPECT_EQ(actionList().geometry(), QRect(50, 74, 700, 100));
-    EXPECT_FALSE(actionList().isEnabled());
+    EXPECT_FALSE(actionList().takesKeys());
+    EXPECT_TRUE(actionList().isEnabled()) << "locked, but it can have the focus and be read";
     EXPECT_EQ(items(actionList()),
               std::vector<QString>{QStringLiteral("游戏开始。新游戏请按Ctrl+N，继续游戏请按Ctrl+C。")});
     EXPECT_EQ(actionList().currentRow(), 0);

@@ -27,6 +27,7 @@ void ActionList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (!takesKeys_) return;
     if (const auto code = gameKeyCode(event->key()); code && onKeyDown)
         onKeyDown(*code, gameModifiers(event->modifiers()));
     if (onCharacter)
@@ -56,7 +57,7 @@ MainWindow::MainWindow() {
     // An item that can be focused is always the current one, so that a
     // screen reader never lands on a list without a selection.
     actionList_->setCurrentRow(0);
-    actionList_->setEnabled(false);
+    actionList_->setTakesKeys(false);
 
     playerClock_ = new QTimer(this);
     playerClock_->setObjectName(QStringLiteral("玩家时钟"));

@@ -98,6 +98,10 @@ void QtPlatform::setCaption(Control window, const std::string& caption) {
 }
 
 void QtPlatform::setEnabled(Control control, bool enabled) {
+    if (control == Control::ActionList) {
+        if (main_ != nullptr) main_->actionList()->setTakesKeys(enabled);
+        return;
+    }
     if (QWidget* w = widget(control)) w->setEnabled(enabled);
 }
 
