@@ -18,12 +18,13 @@ set(rooms
   saving              # the encrypted store, save and load
   checks              # consistency passes over all content (sound catalogue)
   commands            # key map, menu table and commands, dispatcher, start-up
+  autoplay            # the automatic player: plans on the state, acts by script lines
   platform/headless   # the headless platform: delivers events to the dispatcher
   sim                 # the simulator and the headless session wiring
   platform/qt platform/sdl
   app)
 set(gui_free_rooms platform world types shell sound movement exploration combat chapters
-    saving checks commands platform/headless sim)
+    saving checks commands autoplay platform/headless sim)
 
 # The few includes that run upward on purpose, each with its reason.
 set(allowed_upward

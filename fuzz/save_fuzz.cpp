@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "saving/store_file.h"
 #include "sim/headless_session.h"
@@ -24,6 +25,13 @@ struct World {
         session = std::make_unique<HeadlessSession>(options);
         platform = &session->platform;
         game = &session->game;
+    }
+    // libFuzzer ends a bounded run with exit(), which runs this: the scratch
+    // directory goes with the run. After a crash it stays, to be looked at.
+    ~World() {
+        session.reset();
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     fs::path dir;
     std::unique_ptr<HeadlessSession> session;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "sound/sound_names.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;
@@ -85,7 +86,7 @@ TEST(AttackTarget, NearestSuitableEngagedEnemyInTheSquareIsHit) {
         h.key(kKeySpace);
 
         const WeaponRecord& w = h.s.weaponTypes[c.weapon];
-        EXPECT_EQ(h.sounds(), Lines{w.attackSound + (c.hitSlot != 0 ? "suc" : "los")});
+        EXPECT_EQ(h.sounds(), Lines{c.hitSlot != 0 ? attackHitSound(w.attackSound) : attackMissSound(w.attackSound)});
         for (int i = 1; i <= kEnemySlots; ++i) {
             const int expected = before[i].hitPoints - (i == c.hitSlot ? w.attack : 0);
             EXPECT_EQ(h.s.currentArea.enemies[i].hitPoints, expected) << "slot " << i;
@@ -179,7 +180,7 @@ TEST(AttackGround, WaterAllowsOnlyWaterWeapons) {
         h.key(kKeySpace);
         const std::string what = "weapon " + std::to_string(c.weapon) + " on '" + c.environment + "'";
         if (c.allowed) {
-            EXPECT_EQ(h.sounds(), Lines{h.s.currentWeapon.attackSound + "suc"}) << what;
+            EXPECT_EQ(h.sounds(), Lines{attackHitSound(h.s.currentWeapon.attackSound)}) << what;
         } else {
             EXPECT_EQ(h.sounds(), Lines{"ban"}) << what;
             EXPECT_EQ(h.messageLine(), "这里不能用该武器！") << what;

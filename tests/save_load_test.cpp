@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
+#include "saving/save_layout.h"
 #include "saving/save_load.h"
 #include "saving/save_text.h"
 #include "saving/store_file.h"
@@ -90,6 +92,92 @@ TEST(SaveLines, PackTheStateAsTheLayoutSays) {
     EXPECT_EQ(line[161], "101102030");
     EXPECT_EQ(line[191], "0");
     EXPECT_EQ(line[193], "");
+}
+
+TEST(SaveLayout, EveryLineHasOneOwner) {
+    std::vector<std::vector<std::string>> owners(kSaveLineCount + 1);
+    const SaveLineEntry* previous = nullptr;
+    for (const SaveLineEntry& entry : saveLayout()) {
+        EXPECT_GE(entry.count, 1) << entry.holds;
+        if (entry.checkedWithPrevious) {
+            ASSERT_NE(previous, nullptr) << entry.holds;
+            EXPECT_EQ(entry.count, previous->count)
+                << entry.holds << " is checked slot by slot with " << previous->holds;
+        }
+        previous = &entry;
+        for (int line = entry.firstLine; line <= entry.lastLine(); ++line) {
+            ASSERT_TRUE(line >= 1 && line <= kSaveLineCount) << entry.holds << " at line " << line;
+            owners[static_cast<std::size_t>(line)].push_back(entry.holds);
+        }
+        if (entry.field) {
+            const auto sameField = [&](const SaveLineEntry& other) { return other.field == entry.field; };
+            EXPECT_EQ(std::ranges::count_if(saveLayout(), sameField), 1) << entry.holds << " is held twice";
+        }
+    }
+    for (int line = 1; line <= kSaveLineCount; ++line) {
+        const auto& who = owners[static_cast<std::size_t>(line)];
+        EXPECT_EQ(who.size(), 1u) << "line " << line << " is held by " << ::testing::PrintToString(who);
+    }
+}
+
+TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
+    Harness h;
+    for (const char* a : {"2", "ok", "A"}) h.answer(a);
+    h.menu(MenuItem::NewGame);
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlot = 1;
+    packSaveLines(h.game);
+    const SaveLines good = h.s.saveLines;
+    ASSERT_EQ(checkSaveLayout(good), std::nullopt);
+
+    struct Case {
+        std::vector<std::pair<int, const char*>> lines;
+        const char* wrong;  // nullptr: loads
+    };
+    const Case cases[] = {
+        {{{2, "0"}}, "章节不对"},
+        {{{2, "5"}}, "章节不对"},
+        {{{2, "5"}, {18, "1"}}, nullptr},             // a completed game
+        {{{2, "3"}, {18, "1"}, {14, "0"}}, nullptr},  // restarts its chapter: the position is not used
+        {{{18, "2"}}, "通关标记不对"},
+        {{{19, "-2"}}, "难度不对"},
+        {{{16, "0"}}, "等级不对"},
+        {{{16, "100"}}, "等级不对"},
+        {{{5, "-1"}}, "经验值或中毒值不对"},
+        {{{17, "-1"}}, "经验值或中毒值不对"},
+        {{{192, "2"}}, "设置不对"},
+        {{{7, "5"}}, "物品类别不对"},
+        {{{22, "51"}}, "物品种类不对"},
+        {{{80, "101"}}, "物品种类不对"},
+        {{{8, "2"}}, "手中物品不对"},  // slot 2 is empty
+        {{{11, "21"}}, "手中物品不对"},
+        {{{90, "-1"}}, "弹药不对"},
+        {{{100, "-1"}}, "密码不对"},
+        {{{160, "5"}}, "兵器等级不对"},
+        {{{150, "10000000"}}, "变化记录不对"},
+        {{{190, "109605050"}}, "变化记录不对"},  // a body without its enemy
+        {{{190, "109605051"}}, nullptr},
+        {{{14, "51"}}, "区域不对"},
+        {{{12, "61"}}, "位置不对"},
+        {{{20, "x"}, {200, "x"}}, nullptr},  // lines nobody writes are not read
+        // With several faults the first check that fails is named.
+        {{{2, "9"}, {16, "0"}}, "章节不对"},
+        {{{8, "3"}, {31, "99"}}, "手中物品不对"},    // the weapon in hand comes before the armour
+        {{{82, "-1"}, {151, "5"}}, "兵器等级不对"},  // slot by slot: slot 1 first
+        {{{151, "5"}, {91, "-1"}}, "兵器等级不对"},  // then within a slot
+        {{{101, "1"}, {12, "0"}}, "变化记录不对"},
+    };
+    for (const Case& c : cases) {
+        SaveLines lines = good;
+        std::string label;
+        for (const auto& [line, text] : c.lines) {
+            lines[line] = text;
+            label += std::to_string(line) + "=" + text + " ";
+        }
+        const std::optional<std::string> wrong = checkSaveLayout(lines);
+        const std::optional<std::string> expected = c.wrong ? std::optional<std::string>(c.wrong) : std::nullopt;
+        EXPECT_EQ(wrong, expected) << label;
+    }
 }
 
 TEST(Saving, RefusedInACombatZone) {

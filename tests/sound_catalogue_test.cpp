@@ -62,10 +62,8 @@ bool looksLikeMp3(const fs::path& file) {
 TEST(SoundCatalogue, NamesComeFromTheGameData) {
     const SoundCatalogue c = requestableSounds();
     // A few names that only the data can produce.
-    for (const char* name : {"gun1suc",
-                             "dagger"
-                             "los",
-                             "die51", "electric0", "buttonoff", "clickon", "alarm0", "alarm6u", "alarm10", "wait"})
+    for (const char* name :
+         {"gun1suc", "daggerlos", "die51", "electric0", "buttonoff", "clickon", "alarm0", "alarm6u", "alarm10", "wait"})
         EXPECT_TRUE(c.effects.count(name)) << name;
     for (const char* name : {"js1", "woods", "wind", "js3", "wait", "gamebegin"})
         EXPECT_TRUE(c.music.count(name)) << name;

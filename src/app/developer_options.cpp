@@ -11,26 +11,6 @@
 
 namespace vaskelith {
 
-std::optional<DeveloperOptions> parseDeveloperOptions(int argc, char** argv, std::string& error) {
-    DeveloperOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--test-area") {
-            options.testArea = true;
-        } else if (arg == "--test-message" && i + 1 < argc) {
-            options.testMessage = argv[++i];
-        } else if (arg == "--test-info" && i + 2 < argc) {
-            options.testInfoTitle = argv[++i];
-            options.testInfoText = argv[++i];
-        } else {
-            error = "unknown option " + arg +
-                    " (developer options: --test-area, --test-message TEXT, --test-info TITLE TEXT)";
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
 void applyDeveloperOptions(const DeveloperOptions& options, Game& game, Dispatcher& dispatcher, QWidget* mainWindow) {
     if (options.testArea) startTestArea(game);
     // The keys act only between the game's own handlers, as any event does.

@@ -1,5 +1,5 @@
 #pragma once
-// Hidden options for developers and the screen-reader check: a way into a
+// Options for developers and the screen-reader check: a way into a
 // small built-in area, and keys that send a given text down the game's own
 // message line and info window, before any chapter can do so.
 
@@ -19,9 +19,6 @@ struct DeveloperOptions {
     std::optional<std::string> testInfoTitle;  // F11 opens the info window
     std::string testInfoText;
 };
-
-// Reads the command line; on a mistake returns nothing and says why.
-std::optional<DeveloperOptions> parseDeveloperOptions(int argc, char** argv, std::string& error);
 
 // Starts the test area and binds F11 and F12 on the main window as asked.
 void applyDeveloperOptions(const DeveloperOptions& options, Game& game, Dispatcher& dispatcher, QWidget* mainWindow);

@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "app/audio_factory.h"
+#include "app/command_line.h"
 #include "app/developer_options.h"
+#include "build_info.h"
 #include "commands/dispatcher.h"
+#include "platform/files.h"
 #include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/translations.h"
@@ -15,19 +18,27 @@
 using namespace vaskelith;
 
 int main(int argc, char** argv) {
-    qt::GameApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vaskelith"));
-    qt::installChineseTranslations(app);
-    // The program ends when the main window is destroyed, not when the last
-    // window happens to close.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    // Read before QApplication exists: --help and --version, and a mistake,
+    // are answered on a machine without a display too.
     std::string error;
-    const std::optional<DeveloperOptions> options = parseDeveloperOptions(argc, argv, error);
-    if (!options) {
+    const std::optional<CommandLine> line = parseCommandLine(argc, argv, error);
+    if (!line) {
         std::fprintf(stderr, "vaskelith: %s\n", error.c_str());
         return 2;
     }
+    if (line->help || line->version) {
+        std::fputs((line->help ? usageText(programRunDirectory()) : versionText()).c_str(), stdout);
+        return 0;
+    }
+
+    qt::GameApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    qt::installChineseTranslations(app);
+    QApplication::setApplicationVersion(QStringLiteral(VASKELITH_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VASKELITH_APP_ID));
+    // The program ends when the main window is destroyed, not when the last
+    // window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<AudioOutput> audio = openAudioOutput();
     qt::QtPlatform platform(*audio);
@@ -37,6 +48,6 @@ int main(int argc, char** argv) {
     platform.attach(&dispatcher);
 
     platform.showMainWindow();
-    applyDeveloperOptions(*options, game, dispatcher, platform.mainWindow());
+    applyDeveloperOptions(line->developer, game, dispatcher, platform.mainWindow());
     return platform.run();
 }

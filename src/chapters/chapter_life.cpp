@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chapters/level_data.h"
+#include "combat/enemy_clock.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
@@ -87,7 +88,7 @@ void startChapter(Game& g) {
     scaleEnemies(g.s);
     g.s.playerBusy = 0;
     g.platform.setTimerInterval(Timer::Player, 0);
-    g.platform.setTimerInterval(Timer::Enemy, 500);
+    g.platform.setTimerInterval(Timer::Enemy, kEnemyTickMs);
     g.platform.setEnabled(Control::ActionList, true);
     g.platform.setFocus(Control::ActionList);
 }

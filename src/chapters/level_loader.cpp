@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "sound/sound_names.h"
 #include "world/embedded_data.h"
 #include "world/game_state.h"
 
@@ -224,7 +225,7 @@ private:
             if (v != 0 && v != 1) return fail(line, "combatZone is 0 or 1");
             a.combatZone = v;
         } else if (key == "floorSound") {
-            if (v < 0 || v > 9) return fail(line, "floorSound is 0..9");
+            if (v < 0 || v >= kFloorSounds) return fail(line, "floorSound is 0.." + std::to_string(kFloorSounds - 1));
             a.floorSound = v;
         } else if (key == "stepTime") {
             if (v < 1) return fail(line, "stepTime must be at least 1 ms");

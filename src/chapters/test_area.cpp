@@ -1,5 +1,6 @@
 #include "chapters/test_area.h"
 
+#include "combat/enemy_clock.h"
 #include "shell/game.h"
 #include "sound/sound.h"
 #include "types/type_tables.h"
@@ -56,7 +57,7 @@ void startTestArea(Game& g) {
     s.currentArea = a;
 
     g.platform.setTimerInterval(Timer::Player, 0);
-    g.platform.setTimerInterval(Timer::Enemy, 500);
+    g.platform.setTimerInterval(Timer::Enemy, kEnemyTickMs);
     g.platform.setEnabled(Control::ActionList, true);
     g.platform.setFocus(Control::ActionList);
     playMusic(g, a.music);

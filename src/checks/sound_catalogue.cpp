@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
-#include "shell/text.h"
+#include "sound/sound_names.h"
 #include "sound/sound_test.h"
 #include "types/type_tables.h"
 #include "world/game_state.h"
@@ -20,8 +21,6 @@ const char* const kFixedEffects[] = {"button", "empty",    "barrier", "die0",   
                                      "cant",   "lock1",    "lock2",   "getthing", "getarmor", "check",
                                      "change", "nochange", "convert", "save",     "finish",   "error"};
 const char* const kJingles[] = {"gamebegin", "gamefail", "gameover"};
-const char* const kAlarmDirections[] = {"r", "l", "u", "d"};
-const char* const kDropBases[] = {"dumpweapon", "dumpthing", "dumparmor", "dumpwater"};
 }  // namespace
 
 SoundCatalogue requestableSounds() {
@@ -44,8 +43,8 @@ SoundCatalogue requestableSounds() {
     }
     for (const WeaponRecord& w : s.weaponTypes) {
         if (w.name.empty()) continue;
-        c.effects.insert(w.attackSound + "suc");
-        c.effects.insert(w.attackSound + "los");
+        c.effects.insert(attackHitSound(w.attackSound));
+        c.effects.insert(attackMissSound(w.attackSound));
         c.effects.insert(w.pickupSound);
     }
     for (const SupplyRecord& u : s.supplyTypes)
@@ -53,12 +52,12 @@ SoundCatalogue requestableSounds() {
     for (const TrapRecord& t : s.trapTypes)
         if (!t.name.empty()) {
             c.effects.insert(t.sound);
-            c.effects.insert(t.sound + "0");
+            c.effects.insert(hazardWarningSound(t.sound));
         }
     for (const SwitchRecord& w : s.switchTypes)
         if (!w.name.empty()) {
-            c.effects.insert(w.sound + "on");
-            c.effects.insert(w.sound + "off");
+            c.effects.insert(switchOnSound(w.sound));
+            c.effects.insert(switchOffSound(w.sound));
         }
     std::set<std::string> toolSounds;
     for (const ToolRecord& t : s.toolTypes)
@@ -70,13 +69,10 @@ SoundCatalogue requestableSounds() {
     // Alarms name the distance, up to the widest sight, and the sound test's.
     int farthest = widestSight;
     for (const std::string& name : c.effects)
-        if (name.rfind("alarm", 0) == 0) {
-            const std::string digits = name.substr(5, name.find_first_not_of("0123456789", 5) - 5);
-            if (!digits.empty()) farthest = std::max(farthest, std::stoi(digits));
-        }
+        if (const std::optional<int> d = alarmDistance(name)) farthest = std::max(farthest, *d);
     for (int d = 0; d <= farthest; ++d) {
-        c.effects.insert("alarm" + decimal(d));
-        for (const char* direction : kAlarmDirections) c.effects.insert("alarm" + decimal(d) + direction);
+        c.effects.insert(alarmSound(d));
+        for (const AlarmSide side : kAlarmSides) c.effects.insert(alarmSound(d, side));
     }
 
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
@@ -87,21 +83,20 @@ SoundCatalogue requestableSounds() {
         fillChapterAreas(s, chapter);
         for (const AreaRecord& area : s.areas) {
             if (area.name.empty()) continue;
-            const std::string set = decimal(area.soundSet);
+            const int set = area.soundSet;
             c.music.insert(area.music);
-            c.effects.insert("hitwall" + set);
-            c.effects.insert("jump" + set);
-            c.effects.insert("beepjump" + set);
-            for (const char* base : kDropBases) c.effects.insert(base + set);
+            c.effects.insert(hitWallSound(set));
+            c.effects.insert(jumpSound(set));
+            c.effects.insert(beepJumpSound(set));
+            for (const DropSound dropped : kDropSounds) c.effects.insert(dropSound(dropped, set));
             for (int x = 1; x <= area.width; ++x)
                 for (int y = 1; y <= area.height; ++y) {
                     const MapCell& cell = area.map[x][y];
-                    const std::string step = decimal(10 * area.soundSet + cell.floorSound);
-                    c.effects.insert("step" + step);
-                    c.effects.insert("beepstep" + step);
+                    c.effects.insert(stepSound(set, cell.floorSound));
+                    c.effects.insert(beepStepSound(set, cell.floorSound));
                     if (cell.exitSound.empty()) continue;
                     c.effects.insert(cell.exitSound);
-                    for (const std::string& tool : toolSounds) c.effects.insert(tool + cell.exitSound);
+                    for (const std::string& tool : toolSounds) c.effects.insert(unlockSound(tool, cell.exitSound));
                 }
         }
     }

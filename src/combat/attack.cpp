@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "types/weapon_values.h"
 #include "world/real_numbers.h"
 
@@ -18,9 +19,20 @@ constexpr const char* kGun = "枪";
 
 bool withinReach(int own, int other, double reach) { return withinTolerance(other, own - reach, own + reach); }
 
-// The slot of the nearest enemy the weapon can hurt, 0 for none. Only an
-// enemy that has noticed the player can be hit; ties keep the lower slot.
-int chooseTarget(const GameState& s, const WeaponRecord& weapon) {
+}  // namespace
+
+bool usesAmmunition(const WeaponRecord& weapon) { return weapon.weaponClass == kGun; }
+
+bool weaponWorksOn(const WeaponRecord& weapon, const MapCell& ground) {
+    return ground.environment.empty() || weapon.environment == ground.environment;
+}
+
+bool weaponCanHurt(const WeaponRecord& weapon, const EnemyRecord& enemy) {
+    return enemy.enemyKind.empty() || enemy.enemyKind == weapon.targetKind;
+}
+
+// Only an enemy that has noticed the player can be hit.
+int attackTarget(const GameState& s, const WeaponRecord& weapon) {
     const double reach = effectiveRange(weapon);
     int best = 100;
     int target = 0;
@@ -28,7 +40,7 @@ int chooseTarget(const GameState& s, const WeaponRecord& weapon) {
         const EnemyRecord& e = s.currentArea.enemies[i];
         if (e.name.empty() || e.engaged != 1) continue;
         if (!withinReach(s.playerX, e.x, reach) || !withinReach(s.playerY, e.y, reach)) continue;
-        if (!e.enemyKind.empty() && e.enemyKind != weapon.targetKind) continue;
+        if (!weaponCanHurt(weapon, e)) continue;
         const int distance = std::max(std::abs(s.playerX - e.x), std::abs(s.playerY - e.y));
         if (distance < best) {
             best = distance;
@@ -38,20 +50,17 @@ int chooseTarget(const GameState& s, const WeaponRecord& weapon) {
     return target;
 }
 
-}  // namespace
-
 void playerAttack(Game& g) {
     GameState& s = g.s;
     if (s.playerBusy == 1) return;
     WeaponRecord& weapon = s.currentWeapon;
 
-    const std::string& ground = s.playerCell().environment;
-    if (weapon.environment != ground && !ground.empty()) {
+    if (!weaponWorksOn(weapon, s.playerCell())) {
         playSound(g, "ban");
         showActionMessage(g, "这里不能用该武器！");
         return;
     }
-    const bool gun = weapon.weaponClass == kGun;
+    const bool gun = usesAmmunition(weapon);
     if (gun && weapon.ammo <= 0) {
         playSound(g, "nobullet");
         startBusy(g, 100);
@@ -65,15 +74,15 @@ void playerAttack(Game& g) {
         s.weaponSlots[s.weaponSlot].ammo = weapon.ammo;
     }
 
-    const int target = chooseTarget(s, weapon);
+    const int target = attackTarget(s, weapon);
     if (target == 0) {
-        playSound(g, weapon.attackSound + "los");
+        playSound(g, attackMissSound(weapon.attackSound));
         return;
     }
     // Whether the enemy is dead is left to the next enemy tick.
     EnemyRecord& enemy = s.currentArea.enemies[target];
     enemy.hitPoints = static_cast<int>(enemy.hitPoints - effectiveAttack(weapon));
-    playSound(g, weapon.attackSound + "suc");
+    playSound(g, attackHitSound(weapon.attackSound));
 }
 
 }  // namespace vaskelith

@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "world/real_numbers.h"
 
 namespace vaskelith {
@@ -62,7 +63,7 @@ void leaveBody(Game& g, int slot, const EnemyRecord& e) {
     }
     MapCell& cell = s.currentArea.cell(e.x, e.y);
     cell.objectName = e.name + "的尸体";
-    cell.containerName = "尸体";
+    cell.containerName = kBodyContainer;
     cell.weaponType = e.lootWeapon;
     cell.supplyType = e.lootSupply;
     cell.armorType = e.lootArmor;
@@ -83,8 +84,7 @@ bool runEnemies(Game& g) {
             if (finalEnemy) return false;
             continue;
         }
-        const int period = s.currentArea.enemies[i].movePeriod;
-        if (period > 0 && isMultiple(s.enemyTicks, period)) patrolStep(g, i);
+        if (patrolsOnTick(s.currentArea.enemies[i], s.enemyTicks)) patrolStep(g, i);
         engagePlayer(g, i);
     }
     return true;
@@ -108,7 +108,7 @@ void switchTimers(Game& g) {
         if (sw.countdown <= 0) {
             sw.on = 0;
             sw.countdown = sw.onTicks;
-            playSound(g, sw.sound + "off");
+            playSound(g, switchOffSound(sw.sound));
         }
     }
 }
@@ -118,17 +118,11 @@ void hazardCycle(Game& g) {
     for (int i = 1; i <= kTrapSlots; ++i) {
         TrapRecord& h = s.currentArea.traps[i];
         if (h.name.empty()) continue;
-        if (h.period == 0) {
-            h.active = 1;
-        } else if (!isMultiple(std::trunc(s.enemyTicks / 2.0), h.period)) {
-            h.active = 0;
-            continue;
-        } else {
-            h.active = 1;
-        }
+        h.active = hazardActiveOnTick(h, s.enemyTicks) ? 1 : 0;
+        if (h.active == 0) continue;
         const int dx = std::abs(s.playerX - h.x);
         const int dy = std::abs(s.playerY - h.y);
-        if (dx + dy == 1) playSound(g, h.sound + "0");
+        if (dx + dy == 1) playSound(g, hazardWarningSound(h.sound));
         // May lose the game and clear the area; h is not used after it.
         checkHazard(g, i);
     }
@@ -136,8 +130,24 @@ void hazardCycle(Game& g) {
 
 void updateEnemies(Game& g) { runEnemies(g); }
 
-void patrolStep(Game& g, int slot) {
-    EnemyRecord& e = g.s.currentArea.enemies[slot];
+bool patrolsOnTick(const EnemyRecord& e, int tick) { return e.movePeriod > 0 && isMultiple(tick, e.movePeriod); }
+
+bool seesCell(const EnemyRecord& e, int x, int y) {
+    return within(e.x, x, e.sightRange) && within(e.y, y, e.sightRange);
+}
+
+int strikeDamage(const EnemyRecord& e, const ArmorRecord& armor) {
+    const double damage = std::trunc(static_cast<double>(e.attack) - armor.defence);
+    return damage < 1 ? 1 : static_cast<int>(damage);
+}
+
+bool hazardActiveOnTick(const TrapRecord& h, int tick) {
+    return h.period == 0 || isMultiple(std::trunc(tick / 2.0), h.period);
+}
+
+void patrolStep(Game& g, int slot) { patrolMove(g.s.currentArea.enemies[slot]); }
+
+void patrolMove(EnemyRecord& e) {
     for (const PatrolLeg& leg : kPatrolLegs) {
         if (e.heading != leg.heading) continue;
         int& position = e.*leg.coordinate;
@@ -153,8 +163,7 @@ void patrolStep(Game& g, int slot) {
 void engagePlayer(Game& g, int slot) {
     GameState& s = g.s;
     EnemyRecord& e = s.currentArea.enemies[slot];
-    const bool inSight = within(e.x, s.playerX, e.sightRange) && within(e.y, s.playerY, e.sightRange);
-    if (inSight) {
+    if (seesCell(e, s.playerX, s.playerY)) {
         e.charge += 1;
         e.engaged = 1;
         if (e.charge >= e.strikeCharge) enemyStrike(g, slot);
@@ -169,11 +178,10 @@ void enemyStrike(Game& g, int slot) {
     GameState& s = g.s;
     EnemyRecord& e = s.currentArea.enemies[slot];
     playSound(g, e.attackSound);
-    double damage = std::trunc(static_cast<double>(e.attack) - s.currentArmor.defence);
+    const int damage = strikeDamage(e, s.currentArmor);
     // A poisonous strike replaces the poison, even a stronger one.
     if (e.poisonStrength > 0) s.poison = e.poisonStrength;
-    if (damage < 1) damage = 1;
-    s.hitPoints = static_cast<int>(s.hitPoints - damage);
+    s.hitPoints -= damage;
     e.charge = static_cast<int>(static_cast<double>(e.charge) - e.strikeCost);
     if (s.hitPoints <= 0) gameLost(g, s.playerName + "被" + e.name + "杀死了！");
 }

@@ -28,12 +28,14 @@ void gainExperience(Game& g, int amount) {
     s.speed = static_cast<int>(s.level / 2.0);
 }
 
+bool poisonBitesOnTick(int tick) { return tick % 5 == 0; }
+
 void poisonTick(Game& g) {
     GameState& s = g.s;
     // A finished game keeps its clock running but is over: the poison
     // carried out of the last fight cannot lose it any more.
     if (s.gameCompleted != 0) return;
-    if (s.poison < 1 || s.enemyTicks % 5 != 0) return;
+    if (s.poison < 1 || !poisonBitesOnTick(s.enemyTicks)) return;
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - s.poison);
     if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸中毒身亡！");
 }

@@ -12,8 +12,6 @@ namespace vaskelith {
 
 namespace {
 
-enum Category { kNoCategory = 0, kWeapons = 1, kSupplies = 2, kArmour = 3, kTools = 4 };
-
 std::string weaponLine(const WeaponRecord& w) { return w.name + "：弹药" + decimal(w.ammo); }
 
 // What "s" and "w" say about the item in hand of a category.
@@ -59,15 +57,6 @@ bool stepInHand(GameState& s, int category, int step) {
     }
 }
 
-int slotInHand(const GameState& s, int category) {
-    switch (category) {
-        case kWeapons: return s.weaponSlot;
-        case kSupplies: return s.supplySlot;
-        case kArmour: return s.armorSlot;
-        default: return s.toolSlot;
-    }
-}
-
 void announceCategory(Game& g) {
     showMessage(g, categoryAnnouncement(g.s, g.s.selectedCategory));
     playSound(g, "convert");
@@ -104,6 +93,15 @@ std::string itemDescription(const GameState& s) {
 }
 
 }  // namespace
+
+int slotInHand(const GameState& s, int category) {
+    switch (category) {
+        case kWeapons: return s.weaponSlot;
+        case kSupplies: return s.supplySlot;
+        case kArmour: return s.armorSlot;
+        default: return s.toolSlot;
+    }
+}
 
 void showStatus(Game& g) {
     const GameState& s = g.s;

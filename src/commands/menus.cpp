@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
 #include "commands/menu_table.h"
@@ -19,7 +20,8 @@ namespace vaskelith {
 
 const char* const kAboutText =
     "游戏名称：Vaskelith\n"
-    "游戏版本：3.1\n"
+    "游戏版本：" VASKELITH_VERSION
+    "\n"
     "制作：Vaskelith 开发组\n"
     "联系：请在项目的问题列表中留言\n"
     "祝您玩得愉快！";

@@ -6,15 +6,13 @@
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "shell/text.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "world/inventory_slots.h"
 
 namespace vaskelith {
 
 namespace {
-constexpr int kWaterFloor = 5;
-
 bool droppable(const GameState& s) {
     switch (s.selectedCategory) {
         // A weapon in hand always has its slot; the slot check only keeps an
@@ -49,7 +47,7 @@ void dropItem(Game& g) {
     }
     MapCell& cell = s.playerCell();
 
-    std::string base;
+    DropSound sound;
     switch (s.selectedCategory) {
         case 1: {
             const int type = s.currentWeapon.typeNumber;
@@ -60,7 +58,7 @@ void dropItem(Game& g) {
             cell.weaponType = type;
             showActionMessage(g, s.playerName + "丢下" + s.currentWeapon.name);
             removeItemInHand(s.weaponSlots, s.weaponSlot, s.currentWeapon, s.blankWeapon);
-            base = "dumpweapon";
+            sound = DropSound::Weapon;
             break;
         }
         case 2: {
@@ -68,7 +66,7 @@ void dropItem(Game& g) {
             cell.supplyType = s.currentSupply.typeNumber;
             showActionMessage(g, s.playerName + "丢下一份" + s.supplySlots[s.supplySlot].name);
             removeItemInHand(s.supplySlots, s.supplySlot, s.currentSupply, s.blankSupply);
-            base = "dumpthing";
+            sound = DropSound::Supply;
             break;
         }
         default: {
@@ -76,13 +74,13 @@ void dropItem(Game& g) {
             cell.armorType = s.currentArmor.typeNumber;
             showActionMessage(g, s.playerName + "丢下一件" + s.armorSlots[s.armorSlot].name);
             removeItemInHand(s.armorSlots, s.armorSlot, s.currentArmor, s.blankArmor);
-            base = "dumparmor";
+            sound = DropSound::Armor;
             break;
         }
     }
 
-    if (cell.floorSound == kWaterFloor) base = "dumpwater";
-    playSound(g, base + decimal(s.currentArea.soundSet));
+    if (cell.floorSound == kWaterFloor) sound = DropSound::Water;
+    playSound(g, dropSound(sound, s.currentArea.soundSet));
     startBusy(g, 100);
 }
 

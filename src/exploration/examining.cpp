@@ -12,7 +12,6 @@
 namespace vaskelith {
 
 namespace {
-const char* const kBody = "尸体";
 
 // A drawn password has to be typed by the player, so it is always four digits.
 constexpr int kLowestPassword = 1000;
@@ -143,7 +142,7 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     const bool portion = itemKind == kSupplyItem || itemKind == kArmorItem;
     showActionMessage(g, s.playerName + (portion ? "得到了一份" : "得到了") + name);
 
-    if (s.playerCell().containerName == kBody) markBodySearched(s);
+    if (s.playerCell().containerName == kBodyContainer) markBodySearched(s);
 }
 
 void examineCell(Game& g) {

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/text.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 
 namespace vaskelith {
 
@@ -72,7 +73,7 @@ void useCell(Game& g) {
         case Outcome::Press: {
             SwitchRecord& pressed = s.currentArea.switches[cell.switchNumber];
             pressed.on = 1;
-            playSound(g, pressed.sound + "on");
+            playSound(g, switchOnSound(pressed.sound));
             break;
         }
         case Outcome::Shut:
@@ -98,16 +99,16 @@ void useTool(Game& g) {
     MapCell& cell = s.playerCell();
     startBusy(g, 1000);
     appendChange(s, kLockOpened);
-    const std::string unlockSound = s.currentTool.sound + cell.exitSound;
-    playSound(g, unlockSound);
+    const std::string unlocked = unlockSound(s.currentTool.sound, cell.exitSound);
+    playSound(g, unlocked);
     cell.lockNumber = 0;
 
     // The lock guarded the contents; the switch and password of the cell
     // guard only ordinary use and are not asked once the lock is open.
-    if (cell.weaponType > 0) takeItem(g, kWeaponItem, cell.weaponType, unlockSound);
-    if (cell.supplyType > 0) takeItem(g, kSupplyItem, cell.supplyType, unlockSound);
-    if (cell.armorType > 0) takeItem(g, kArmorItem, cell.armorType, unlockSound);
-    if (cell.toolType > 0) takeItem(g, kToolItem, cell.toolType, unlockSound);
+    if (cell.weaponType > 0) takeItem(g, kWeaponItem, cell.weaponType, unlocked);
+    if (cell.supplyType > 0) takeItem(g, kSupplyItem, cell.supplyType, unlocked);
+    if (cell.armorType > 0) takeItem(g, kArmorItem, cell.armorType, unlocked);
+    if (cell.toolType > 0) takeItem(g, kToolItem, cell.toolType, unlocked);
 
     if (cell.exitArea < 1) return;
     // The unlock sound already told the door opening; the exit's own sound
@@ -150,7 +151,7 @@ void replayChange(Game& g, int recordNumber) {
         case kBodySearched: {
             EnemyRecord& enemy = area.enemies[record.enemyNumber];
             cell.objectName = enemy.name + "的尸体";
-            cell.containerName = "尸体";
+            cell.containerName = kBodyContainer;
             // A searched body gets none of its loot back: what was left on
             // it lay there for that one visit only.
             if (record.changeKind == kBodyLeft) {

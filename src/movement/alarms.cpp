@@ -4,18 +4,18 @@
 #include <cstdlib>
 
 #include "shell/game.h"
-#include "shell/text.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 #include "types/weapon_values.h"
 #include "world/real_numbers.h"
 
 namespace vaskelith {
 
 namespace {
-const char* direction(int sx, int sy) {
+AlarmSide side(int sx, int sy) {
     // On an exact diagonal east or west wins.
-    if (std::abs(sx) >= std::abs(sy)) return sx >= 0 ? "r" : "l";
-    return sy >= 0 ? "u" : "d";
+    if (std::abs(sx) >= std::abs(sy)) return sx >= 0 ? AlarmSide::Right : AlarmSide::Left;
+    return sy >= 0 ? AlarmSide::Up : AlarmSide::Down;
 }
 }  // namespace
 
@@ -31,9 +31,9 @@ void soundAlarms(Game& g) {
         if (!withinTolerance(px, e.x - r, e.x + r) || !withinTolerance(py, e.y - r, e.y + r)) continue;
         const int d = std::max(std::abs(px - e.x), std::abs(py - e.y));
         if (withinTolerance(e.x, px - reach, px + reach) && withinTolerance(e.y, py - reach, py + reach)) {
-            playSound(g, "alarm" + decimal(d));
+            playSound(g, alarmSound(d));
         } else {
-            playSound(g, "alarm" + decimal(d) + direction(e.x - px, e.y - py));
+            playSound(g, alarmSound(d, side(e.x - px, e.y - py)));
         }
     }
 }

@@ -8,13 +8,16 @@
 
 namespace vaskelith {
 
+bool hazardHurts(const TrapRecord& h, const ArmorRecord& armor) {
+    return static_cast<double>(h.damage) - armor.defence > kTolerance;
+}
+
 void checkHazard(Game& g, int i) {
     GameState& s = g.s;
     const TrapRecord& h = s.currentArea.traps[i];
     if (h.active != 1 || h.x != s.playerX || h.y != s.playerY) return;
-    const double harm = static_cast<double>(h.damage) - s.currentArmor.defence;
     // Armour that matches the damage also spares the poison and the sound.
-    if (harm <= kTolerance) return;
+    if (!hazardHurts(h, s.currentArmor)) return;
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - h.damage + s.currentArmor.defence);
     if (h.poisonStrength > 0) s.poison = h.poisonStrength;
     // gameLost clears the area, so keep what the message needs first.

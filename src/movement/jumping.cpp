@@ -6,14 +6,10 @@
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
-#include "shell/text.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 
 namespace vaskelith {
-
-namespace {
-constexpr int kWaterFloor = 5;
-}  // namespace
 
 void jumpCommand(Game& g, int dx, int dy) {
     GameState& s = g.s;
@@ -33,7 +29,7 @@ void jumpTo(Game& g, int overX, int overY, int landX, int landY) {
     startBusy(g, static_cast<int>(3.0 * cellUnderPlayer(s).stepTime));
     AreaRecord& a = s.currentArea;
     if (!a.inside(landX, landY) || !a.inside(overX, overY)) {
-        playSound(g, "hitwall" + decimal(a.soundSet));
+        playSound(g, hitWallSound(a.soundSet));
         return;
     }
     if (a.cell(overX, overY).kind == kObstacle || a.cell(landX, landY).kind == kObstacle) {
@@ -43,7 +39,7 @@ void jumpTo(Game& g, int overX, int overY, int landX, int landY) {
     // The cell passed over is never entered: only its obstacle counts.
     s.playerX = landX;
     s.playerY = landY;
-    playSound(g, "jump" + decimal(a.soundSet));
+    playSound(g, jumpSound(a.soundSet));
     announceCell(g);
     for (int i = 1; i <= kTrapSlots; ++i) checkHazard(g, i);
     soundAlarms(g);

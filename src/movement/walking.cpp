@@ -4,8 +4,8 @@
 #include "movement/hazards.h"
 #include "shell/busy.h"
 #include "shell/game.h"
-#include "shell/text.h"
 #include "sound/sound.h"
+#include "sound/sound_names.h"
 
 namespace vaskelith {
 
@@ -16,7 +16,7 @@ void walkTo(Game& g, int targetX, int targetY) {
     startBusy(g, cellUnderPlayer(s).stepTime);
     AreaRecord& a = s.currentArea;
     if (!a.inside(targetX, targetY)) {
-        playSound(g, "hitwall" + decimal(a.soundSet));
+        playSound(g, hitWallSound(a.soundSet));
         return;
     }
     if (a.cell(targetX, targetY).kind == kObstacle) {
@@ -25,7 +25,7 @@ void walkTo(Game& g, int targetX, int targetY) {
     }
     s.playerX = targetX;
     s.playerY = targetY;
-    playSound(g, "step" + decimal(10 * a.soundSet + s.playerCell().floorSound));
+    playSound(g, stepSound(a.soundSet, s.playerCell().floorSound));
     announceCell(g);
     // A death here resets the area; the remaining checks then find nothing.
     for (int i = 1; i <= kTrapSlots; ++i) checkHazard(g, i);
@@ -47,9 +47,9 @@ void announceCell(Game& g) {
     if (!holdsSomething) return;
     const int soundSet = s.currentArea.soundSet;
     if (s.moveKind == 1)
-        playSound(g, "beepstep" + decimal(10 * soundSet + c.floorSound));
+        playSound(g, beepStepSound(soundSet, c.floorSound));
     else
-        playSound(g, "beepjump" + decimal(soundSet));
+        playSound(g, beepJumpSound(soundSet));
 }
 
 }  // namespace vaskelith

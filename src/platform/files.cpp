@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "build_info.h"
+
 namespace vaskelith {
 
 namespace fs = std::filesystem;
@@ -47,6 +49,16 @@ fs::path executableDirectory() {
     if (error) return fs::current_path(error);
     return self.parent_path();
 }
+
+fs::path findRunDirectory(const fs::path& programDirectory, const fs::path& installedData) {
+    // The help text is in every complete tree, even one built without sounds.
+    if (fileExists(programDirectory / "readme.txt")) return programDirectory;
+    const fs::path installed = (programDirectory / installedData).lexically_normal();
+    if (fileExists(installed / "readme.txt")) return installed;
+    return programDirectory;
+}
+
+fs::path programRunDirectory() { return findRunDirectory(executableDirectory(), kInstalledDataFromProgram); }
 
 }  // namespace vaskelith
 

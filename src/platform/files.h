@@ -21,6 +21,15 @@ std::filesystem::path defaultUserDataDirectory();
 std::filesystem::path defaultUserConfigDirectory();
 // The directory that holds the running executable.
 std::filesystem::path executableDirectory();
+// Where the game's sounds, music and help texts lie for a program in
+// programDirectory: beside it (a build tree, an unpacked archive), else in
+// installedData taken relative to it (an installed tree, wherever its prefix
+// was moved). With neither there it is programDirectory, so that what goes
+// missing is named where a player would look first.
+std::filesystem::path findRunDirectory(const std::filesystem::path& programDirectory,
+                                       const std::filesystem::path& installedData);
+// findRunDirectory for the running program and the layout it was built for.
+std::filesystem::path programRunDirectory();
 
 }  // namespace vaskelith
 

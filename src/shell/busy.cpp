@@ -4,11 +4,14 @@
 
 namespace vaskelith {
 
+int busyMilliseconds(const GameState& s, int ms) {
+    const int t = static_cast<int>(static_cast<double>(ms) * (100 - s.speed) / 100.0);
+    return t <= 55 ? 55 : t;
+}
+
 void startBusy(Game& g, int ms) {
     g.s.playerBusy = 1;
-    int t = static_cast<int>(static_cast<double>(ms) * (100 - g.s.speed) / 100.0);
-    if (t <= 55) t = 55;
-    g.platform.setTimerInterval(Timer::Player, t);
+    g.platform.setTimerInterval(Timer::Player, busyMilliseconds(g.s, ms));
 }
 
 void endOfBusyTime(Game& g) {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,32 +12,46 @@
 #include <string>
 #include <variant>
 
+#include "autoplay/autoplay.h"
+#include "build_info.h"
+#include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
 #include "chapters/level_loader.h"
 #include "chapters/level_view.h"
+#include "chapters/solver.h"
 #include "chapters/test_area.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "sim/headless_session.h"
+#include "sim/session_hands.h"
 #include "types/type_tables.h"
 #include "world/state_json.h"
 
 using namespace vaskelith;
 
 namespace {
-void usage() {
+void usage(std::FILE* out) {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [SCRIPT]\n"
-        "       vaskelith-sim --dump-chapter N | --map-chapter N | --check-level FILE\n"
+        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
+        "       vaskelith-sim --help | --version\n"
+        "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
         "  --test-area   starts in a small built-in area instead of the start screen\n"
-        "  --run-dir DIR where sounds/, music/ and the help texts live (default: beside the program)\n"
+        "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
-        "  --check-level FILE checks a level data file on disk\n",
-        stderr);
+        "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
+        "                     reached, the tools in the order they can be had and what each opens;\n"
+        "                     exit 0 when the last area is reached, 1 when stuck (or the level\n"
+        "                     data has a fault), 2 when the chapter has no level data\n"
+        "  --check-level FILE checks a level data file on disk\n"
+        "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
+        "                with level data (or up to chapter N), prints the script it played and, on\n"
+        "                standard error, a summary per chapter; exit status 1 when it gives up\n",
+        out);
 }
 // The level tools work on the data alone: no window, no script.
 int chapterTool(const std::string& option, const std::string& argument) {
@@ -63,30 +78,80 @@ int chapterTool(const std::string& option, const std::string& argument) {
         std::fprintf(stderr, "vaskelith-sim: %s needs a chapter number\n", option.c_str());
         return 2;
     }
-    if (const auto load = loadChapter(chapter, *state))
+    const auto load = loadChapter(chapter, *state);
+    if (load)
         if (const LevelError* error = std::get_if<LevelError>(&*load)) {
             std::fprintf(stderr, "%s\n", error->text().c_str());
             return 1;
         }
     fillChapterAreas(*state, chapter);
+    if (option == "--solve-chapter") {
+        if (!load) {
+            std::fprintf(stderr, "vaskelith-sim: chapter %d has no level data\n", chapter);
+            return 2;
+        }
+        fillChapterTable(*state);
+        const ChapterRecord& start = state->chapters[chapter];
+        const ChapterRoute route = solveChapter(*state, start.startX, start.startY);
+        std::printf("chapter %d %s\n%s", chapter, start.name.c_str(), routeText(*state, route).c_str());
+        return route.lastAreaReached ? 0 : 1;
+    }
     const std::string text =
         option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
     std::fputs(text.c_str(), stdout);
     return 0;
 }
+int readNumber(const char* text, const char* option) {
+    int n = 0;
+    const std::string s = text;
+    const auto parsed = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (parsed.ec != std::errc() || parsed.ptr != s.data() + s.size()) {
+        std::fprintf(stderr, "vaskelith-sim: %s needs a number\n", option);
+        std::exit(2);
+    }
+    return n;
+}
+
+// Plays the game on its own and prints what it played.
+int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions options) {
+    platformOptions.seed = options.seed;
+    options.saveFile =
+        "autoplay-d" + std::to_string(options.difficulty) + "-s" + std::to_string(options.seed) + ".scfg";
+    SessionHands hands(platformOptions);
+    const AutoplayResult result = autoplay(hands, options);
+    for (const std::string& line : result.script) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    std::fputs(summaryText(result, options).c_str(), stderr);
+    // A bare file name is kept among the player's saves.
+    deleteLocalFile(platformOptions.userDataDirectory / options.saveFile);
+    return result.won ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
-    options.runDirectory = executableDirectory();
+    options.runDirectory = programRunDirectory();
     options.workingDirectory = options.runDirectory;
     bool printState = false;
     bool testArea = false;
+    bool autoplaying = false;
+    AutoplayOptions autoplayOptions;
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+            options.seed = static_cast<unsigned>(readNumber(argv[++i], "--seed"));
+            autoplayOptions.seed = options.seed;
+        } else if (arg == "--autoplay") {
+            autoplaying = true;
+        } else if (arg == "--difficulty" && i + 1 < argc) {
+            autoplayOptions.difficulty = readNumber(argv[++i], "--difficulty");
+            if (autoplayOptions.difficulty < 1 || autoplayOptions.difficulty > 3) {
+                std::fprintf(stderr, "vaskelith-sim: --difficulty is 1, 2 or 3\n");
+                return 2;
+            }
+        } else if (arg == "--until-chapter" && i + 1 < argc) {
+            autoplayOptions.untilChapter = readNumber(argv[++i], "--until-chapter");
         } else if (arg == "--state") {
             printState = true;
         } else if (arg == "--test-area") {
@@ -94,19 +159,26 @@ int main(int argc, char** argv) {
         } else if (arg == "--run-dir" && i + 1 < argc) {
             options.runDirectory = argv[++i];
             options.workingDirectory = options.runDirectory;
-        } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--check-level") && i + 1 < argc) {
+        } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--solve-chapter" ||
+                    arg == "--check-level") &&
+                   i + 1 < argc) {
             return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
-            usage();
+            usage(stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::puts("vaskelith-sim " VASKELITH_VERSION);
             return 0;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::fprintf(stderr, "vaskelith-sim: unknown option %s\n", arg.c_str());
-            usage();
+            usage(stderr);
             return 2;
         } else {
             scriptPath = argv[i];
         }
     }
+
+    if (autoplaying) return autoplayCommand(options, autoplayOptions);
 
     // A script that leaves a dialog loop unanswered still shows what happened.
     HeadlessPlatform* running = nullptr;

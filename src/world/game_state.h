@@ -85,6 +85,7 @@ struct GameState {
     int maxHitPoints = 0;
 
     MapCell& playerCell() { return currentArea.cell(playerX, playerY); }
+    const MapCell& playerCell() const { return currentArea.cell(playerX, playerY); }
 };
 
 // The state is tens of megabytes (52 areas of 3600 cells), so it lives on the

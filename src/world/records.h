@@ -183,6 +183,8 @@ struct ChapterRecord {
 inline const char* const kPassage = "通道";
 inline const char* const kObstacle = "障碍";
 inline const char* const kWater = "水";
+// The container a dead enemy leaves: its body, holding its loot.
+inline const char* const kBodyContainer = "尸体";
 
 struct MapCell {
     std::string spareText;

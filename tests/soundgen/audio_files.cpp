@@ -1,4 +1,4 @@
-#include "audio_files.hpp"
+#include "audio_files.h"
 
 #include <mpg123.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace sgtest {
+namespace vaskelith::soundgen::testing {
 
 std::filesystem::path runDir() { return SOUNDGEN_RUN_DIR; }
 
@@ -153,4 +153,4 @@ double toneLevel(const std::vector<float>& x, int rate, double hz, std::size_t f
     return std::sqrt(std::max(0.0, power)) / double(to - from);
 }
 
-}  // namespace sgtest
+}  // namespace vaskelith::soundgen::testing

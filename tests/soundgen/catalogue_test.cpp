@@ -8,28 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "audio_files.hpp"
-#include "catalogue.hpp"
-#include "expected_names.hpp"
+#include "audio_files.h"
+#include "expected_names.h"
+#include "soundgen/catalogue.h"
 
+namespace vaskelith::soundgen::testing {
 namespace {
 
 TEST(SoundCatalogue, EveryNameTheGameBuildsHasAFile) {
-    const auto& cat = sg::catalogue();
-    for (const auto& name : sgtest::expectedEffects()) {
+    const auto& cat = catalogue();
+    for (const auto& name : expectedEffects()) {
         EXPECT_NE(cat.findEffect(name), nullptr) << "no recipe for effect " << name;
-        EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "sounds" / (name + ".wav")))
+        EXPECT_TRUE(std::filesystem::is_regular_file(runDir() / "sounds" / (name + ".wav")))
             << "missing sounds/" << name << ".wav";
     }
-    for (const auto& name : sgtest::expectedMusic()) {
+    for (const auto& name : expectedMusic()) {
         EXPECT_NE(cat.findMusic(name), nullptr) << "no recipe for music " << name;
-        EXPECT_TRUE(std::filesystem::is_regular_file(sgtest::runDir() / "music" / (name + ".mp3")))
+        EXPECT_TRUE(std::filesystem::is_regular_file(runDir() / "music" / (name + ".mp3")))
             << "missing music/" << name << ".mp3";
     }
 }
 
 TEST(SoundCatalogue, JinglesPlayOnceAndEverythingElseLoops) {
-    for (const auto& m : sg::catalogue().pieces()) {
+    for (const auto& m : catalogue().pieces()) {
         bool jingle = m.name == "gamebegin" || m.name == "gamefail" || m.name == "gameover";
         EXPECT_EQ(m.loop, !jingle) << m.name;
     }
@@ -49,10 +50,11 @@ TEST(SoundCatalogue, ListPrintsExactlyTheFilesTheGeneratorWrites) {
 
     std::set<std::string> onDisk;
     for (const char* dir : {"sounds", "music"})
-        for (const auto& e : std::filesystem::directory_iterator(sgtest::runDir() / dir))
+        for (const auto& e : std::filesystem::directory_iterator(runDir() / dir))
             onDisk.insert(std::string(dir) + "/" + e.path().filename().string());
     EXPECT_EQ(listed, onDisk);
-    EXPECT_EQ(listed.size(), sg::catalogue().effects().size() + sg::catalogue().pieces().size());
+    EXPECT_EQ(listed.size(), catalogue().effects().size() + catalogue().pieces().size());
 }
 
 }  // namespace
+}  // namespace vaskelith::soundgen::testing

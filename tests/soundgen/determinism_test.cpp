@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "audio_files.hpp"
-#include "catalogue.hpp"
+#include "audio_files.h"
+#include "soundgen/catalogue.h"
 
 namespace fs = std::filesystem;
 
+namespace vaskelith::soundgen::testing {
 namespace {
 
 fs::path freshDir(const std::string& tag) {
@@ -31,20 +32,20 @@ TEST(Determinism, TwoRunsWriteTheSameBytes) {
     ASSERT_EQ(generate(a, "--jobs 2"), 0);
     ASSERT_EQ(generate(b, "--jobs 2"), 0);
     std::size_t compared = 0;
-    for (const auto& e : sg::catalogue().effects()) {
-        std::string rel = sg::effectPath(e.name);
-        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
+    for (const auto& e : catalogue().effects()) {
+        std::string rel = effectPath(e.name);
+        EXPECT_EQ(readBytes(a / rel), readBytes(b / rel)) << rel;
         ++compared;
     }
-    for (const auto& m : sg::catalogue().pieces()) {
-        std::string rel = sg::musicPath(m.name);
-        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(b / rel)) << rel;
+    for (const auto& m : catalogue().pieces()) {
+        std::string rel = musicPath(m.name);
+        EXPECT_EQ(readBytes(a / rel), readBytes(b / rel)) << rel;
         ++compared;
     }
-    EXPECT_EQ(compared, sg::catalogue().effects().size() + sg::catalogue().pieces().size());
+    EXPECT_EQ(compared, catalogue().effects().size() + catalogue().pieces().size());
     // The build's own output came from a single-threaded run: same bytes again.
     for (const char* rel : {"sounds/step10.wav", "sounds/alarm5l.wav", "music/js1.mp3"})
-        EXPECT_EQ(sgtest::readBytes(a / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
+        EXPECT_EQ(readBytes(a / rel), readBytes(runDir() / rel)) << rel;
     fs::remove_all(a);
     fs::remove_all(b);
 }
@@ -53,9 +54,10 @@ TEST(Determinism, AFileDoesNotDependOnWhatElseIsMade) {
     fs::path c = freshDir("c");
     ASSERT_EQ(generate(c, "--only die13 --only sounds/gun2los.wav"), 0);
     for (const char* rel : {"sounds/die13.wav", "sounds/gun2los.wav"})
-        EXPECT_EQ(sgtest::readBytes(c / rel), sgtest::readBytes(sgtest::runDir() / rel)) << rel;
+        EXPECT_EQ(readBytes(c / rel), readBytes(runDir() / rel)) << rel;
     EXPECT_FALSE(fs::exists(c / "sounds/die12.wav"));
     fs::remove_all(c);
 }
 
 }  // namespace
+}  // namespace vaskelith::soundgen::testing

@@ -9,43 +9,42 @@
 #include <string>
 #include <vector>
 
-#include "audio_files.hpp"
-#include "catalogue.hpp"
-#include "expected_names.hpp"
-#include "mastering.hpp"
+#include "audio_files.h"
+#include "expected_names.h"
+#include "sound/sound_names.h"
+#include "soundgen/catalogue.h"
+#include "soundgen/mastering.h"
 
+namespace vaskelith::soundgen::testing {
 namespace {
-
-using sgtest::Pcm;
 
 class EffectFiles : public ::testing::Test {
 protected:
     static const Pcm& load(const std::string& name) {
         static std::map<std::string, Pcm> cache;
         auto it = cache.find(name);
-        if (it == cache.end())
-            it = cache.emplace(name, sgtest::readWav(sgtest::runDir() / "sounds" / (name + ".wav"))).first;
+        if (it == cache.end()) it = cache.emplace(name, readWav(runDir() / "sounds" / (name + ".wav"))).first;
         return it->second;
     }
     static double loudness(const Pcm& p) {
-        sg::Stereo s;
+        Stereo s;
         s.l = p.l;
         s.r = p.r;
-        return sg::loudnessDb(s);
+        return loudnessDb(s);
     }
 };
 
 TEST_F(EffectFiles, AreStereo16BitPcmWithinPeakLengthAndDcBounds) {
     const double ceiling = std::pow(10.0, -1.0 / 20.0);
-    for (const auto& e : sg::catalogue().effects()) {
+    for (const auto& e : catalogue().effects()) {
         SCOPED_TRACE(e.name);
         const Pcm& p = load(e.name);
         EXPECT_EQ(p.rate, 44100);
         EXPECT_EQ(p.channels, 2);
         EXPECT_EQ(p.bits, 16);
         ASSERT_GT(p.frames(), 441u);
-        EXPECT_LE(sgtest::peak(p), ceiling);
-        EXPECT_LE(double(p.frames()) / p.rate, sgtest::maxEffectSeconds(e.name) + 1e-9);
+        EXPECT_LE(peak(p), ceiling);
+        EXPECT_LE(double(p.frames()) / p.rate, maxEffectSeconds(e.name) + 1e-9);
         for (const auto* ch : {&p.l, &p.r}) {
             double mean = std::accumulate(ch->begin(), ch->end(), 0.0) / double(ch->size());
             EXPECT_LT(std::fabs(mean), 0.003) << "DC offset";
@@ -58,7 +57,7 @@ TEST_F(EffectFiles, AreStereo16BitPcmWithinPeakLengthAndDcBounds) {
 
 TEST_F(EffectFiles, ShareOneLoudnessSoNoCueDrownsAnother) {
     std::vector<std::pair<double, std::string>> levels;
-    for (const auto& e : sg::catalogue().effects()) levels.push_back({loudness(load(e.name)), e.name});
+    for (const auto& e : catalogue().effects()) levels.push_back({loudness(load(e.name)), e.name});
     std::sort(levels.begin(), levels.end());
     double median = levels[levels.size() / 2].first;
     EXPECT_GT(median, -30.0) << "effects are too quiet overall";
@@ -69,22 +68,21 @@ class Alarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Alarms, SideIsTheChannelAndUpDownIsTheGlide) {
     const int d = GetParam();
-    const std::string base = "alarm" + std::to_string(d);
-    const Pcm& left = load(base + "l");
-    const Pcm& right = load(base + "r");
-    EXPECT_GT(sgtest::rms(left.l), 4.0 * sgtest::rms(left.r));
-    EXPECT_GT(sgtest::rms(right.r), 4.0 * sgtest::rms(right.l));
-    for (const char* centred : {"", "u", "d"}) {
-        const Pcm& p = load(base + centred);
-        EXPECT_NEAR(sgtest::rms(p.l), sgtest::rms(p.r), 0.05 * sgtest::rms(p.l)) << base << centred << " not centred";
+    const Pcm& left = load(alarmSound(d, AlarmSide::Left));
+    const Pcm& right = load(alarmSound(d, AlarmSide::Right));
+    EXPECT_GT(rms(left.l), 4.0 * rms(left.r));
+    EXPECT_GT(rms(right.r), 4.0 * rms(right.l));
+    for (const std::string& centred : {alarmSound(d), alarmSound(d, AlarmSide::Up), alarmSound(d, AlarmSide::Down)}) {
+        const Pcm& p = load(centred);
+        EXPECT_NEAR(rms(p.l), rms(p.r), 0.05 * rms(p.l)) << centred << " not centred";
     }
     auto firstAndLast = [](const Pcm& p) {
         std::size_t third = p.frames() / 3;
-        return std::pair{sgtest::crossingsPerSecond(p.l, p.rate, 0, third),
-                         sgtest::crossingsPerSecond(p.l, p.rate, p.frames() - third, p.frames())};
+        return std::pair{crossingsPerSecond(p.l, p.rate, 0, third),
+                         crossingsPerSecond(p.l, p.rate, p.frames() - third, p.frames())};
     };
-    auto [upStart, upEnd] = firstAndLast(load(base + "u"));
-    auto [downStart, downEnd] = firstAndLast(load(base + "d"));
+    auto [upStart, upEnd] = firstAndLast(load(alarmSound(d, AlarmSide::Up)));
+    auto [downStart, downEnd] = firstAndLast(load(alarmSound(d, AlarmSide::Down)));
     EXPECT_GT(upEnd, upStart * 1.15) << "alarm u must rise";
     EXPECT_LT(downEnd, downStart / 1.15) << "alarm d must fall";
 }
@@ -92,10 +90,11 @@ TEST_P(Alarms, SideIsTheChannelAndUpDownIsTheGlide) {
 class NeighbouringAlarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NeighbouringAlarms, CloserIsHigher) {
-    auto pitch = [](const Pcm& p) { return sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames()); };
-    const std::string near = "alarm" + std::to_string(GetParam()), far = "alarm" + std::to_string(GetParam() + 1);
-    for (const char* side : {"", "l", "r", "u", "d"})
-        EXPECT_GT(pitch(load(near + side)), pitch(load(far + side)) * 1.05) << near << side;
+    auto pitch = [](const Pcm& p) { return crossingsPerSecond(p.l, p.rate, 0, p.frames()); };
+    const int d = GetParam();
+    std::vector<std::pair<std::string, std::string>> nearAndFar = {{alarmSound(d), alarmSound(d + 1)}};
+    for (const AlarmSide side : kAlarmSides) nearAndFar.push_back({alarmSound(d, side), alarmSound(d + 1, side)});
+    for (const auto& [near, far] : nearAndFar) EXPECT_GT(pitch(load(near)), pitch(load(far)) * 1.05) << near;
 }
 
 TEST_P(Alarms, InReachIsABrightWarbleOutOfReachAPurePing) {
@@ -104,15 +103,16 @@ TEST_P(Alarms, InReachIsABrightWarbleOutOfReachAPurePing) {
     auto brightness = [](const Pcm& p) {
         std::vector<float> diff(p.l.size());
         for (std::size_t i = 1; i < p.l.size(); ++i) diff[i] = p.l[i] - p.l[i - 1];
-        double f = sgtest::crossingsPerSecond(p.l, p.rate, 0, p.frames());
-        return sgtest::rms(diff) / sgtest::rms(p.l) / (2.0 * std::sin(M_PI * f / p.rate));
+        double f = crossingsPerSecond(p.l, p.rate, 0, p.frames());
+        return rms(diff) / rms(p.l) / (2.0 * std::sin(M_PI * f / p.rate));
     };
-    const std::string base = "alarm" + std::to_string(GetParam());
-    double plain = brightness(load(base));
-    for (const char* side : {"l", "r", "u", "d"}) {
-        double ping = brightness(load(base + side));
-        EXPECT_LT(ping, 1.3) << base << side;
-        EXPECT_GT(plain, 1.25 * ping) << base << " vs " << base << side;
+    const std::string inReach = alarmSound(GetParam());
+    double plain = brightness(load(inReach));
+    for (const AlarmSide side : kAlarmSides) {
+        const std::string outOfReach = alarmSound(GetParam(), side);
+        double ping = brightness(load(outOfReach));
+        EXPECT_LT(ping, 1.3) << outOfReach;
+        EXPECT_GT(plain, 1.25 * ping) << inReach << " vs " << outOfReach;
     }
 }
 
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, NeighbouringAlarms, ::testing::Range(0, 10))
 class Footsteps : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Footsteps, MarkedStepIsTheSameStepWithAMarkerTone) {
-    const int n = GetParam();
-    const Pcm& step = load("step" + std::to_string(n));
-    const Pcm& marked = load("beepstep" + std::to_string(n));
+    const int set = GetParam() / kFloorSounds, floor = GetParam() % kFloorSounds;
+    const Pcm& step = load(stepSound(set, floor));
+    const Pcm& marked = load(beepStepSound(set, floor));
     // The first 50 ms, before the marker comes in, are the same step (up to
     // level, and what the peak limiter shaved off): one floor, not two.
     std::size_t span = 2205;
@@ -136,8 +136,8 @@ TEST_P(Footsteps, MarkedStepIsTheSameStepWithAMarkerTone) {
     }
     EXPECT_GT(dot / std::sqrt(a * b), 0.9);
     // The marker: a clear 1760 Hz tone that the plain step does not have.
-    double stepTone = sgtest::toneLevel(step.l, step.rate, 1760) / sgtest::rms(step.l);
-    double markedTone = sgtest::toneLevel(marked.l, marked.rate, 1760) / sgtest::rms(marked.l);
+    double stepTone = toneLevel(step.l, step.rate, 1760) / rms(step.l);
+    double markedTone = toneLevel(marked.l, marked.rate, 1760) / rms(marked.l);
     EXPECT_GT(markedTone, 4.0 * stepTone);
 }
 
@@ -158,8 +158,8 @@ TEST_P(FloorsInBothSets, HallsRingLongerThanSmallRooms) {
         }
         return tail / all;
     };
-    double dry = tailShare(load("step" + std::to_string(floor)));
-    double hall = tailShare(load("step" + std::to_string(10 + floor)));
+    double dry = tailShare(load(stepSound(0, floor)));
+    double hall = tailShare(load(stepSound(1, floor)));
     EXPECT_GT(hall, dry * 2.0 + 0.02) << "floor " << floor;
 }
 
@@ -174,7 +174,7 @@ std::vector<double> fingerprint(const Pcm& p) {
     double total = 0;
     for (double hz : bands) {
         double lv = 0;
-        for (double k : {0.8, 0.9, 1.0, 1.1, 1.25}) lv += sgtest::toneLevel(p.l, p.rate, hz * k);
+        for (double k : {0.8, 0.9, 1.0, 1.1, 1.25}) lv += toneLevel(p.l, p.rate, hz * k);
         f.push_back(lv);
         total += lv;
     }
@@ -216,15 +216,19 @@ TEST_P(DistinctCues, EveryPairDiffers) {
 std::vector<Group> groups() {
     std::vector<Group> v;
     for (const char* w : {"dagger", "gun1", "gun2", "gun3", "gun4", "gun5", "gun6", "sword", "anticide", "bomb1"})
-        v.push_back({w, {std::string(w) + "suc", std::string(w) + "los"}});
+        v.push_back({w, {attackHitSound(w), attackMissSound(w)}});
     v.push_back(
         {"strikes", {"atk1", "atk2", "atk3", "atk4", "atk5", "atk6", "atk7", "atk8", "atk10", "atk17", "atk26"}});
     v.push_back(
         {"deaths", {"die0",  "die1",  "die2",  "die4",  "die11", "die12", "die13", "die15", "die16", "die17", "die18",
                     "die21", "die22", "die25", "die26", "die30", "die31", "die32", "die33", "die34", "die51"}});
-    v.push_back({"refusals", {"hitwall0", "barrier", "cant", "ban", "lock1", "lock2", "empty", "nobullet"}});
-    v.push_back({"weapons", {"daggersuc", "swordsuc", "gun1suc", "anticidesuc", "bomb1suc"}});
-    v.push_back({"floors", {"step0", "step1", "step2", "step5", "step6", "step9"}});
+    v.push_back({"refusals", {hitWallSound(0), "barrier", "cant", "ban", "lock1", "lock2", "empty", "nobullet"}});
+    Group weapons{"weapons", {}};
+    for (const char* w : {"dagger", "sword", "gun1", "anticide", "bomb1"}) weapons.names.push_back(attackHitSound(w));
+    v.push_back(weapons);
+    Group floors{"floors", {}};
+    for (const int floor : {0, 1, 2, 5, 6, 9}) floors.names.push_back(stepSound(0, floor));
+    v.push_back(floors);
     v.push_back({"hazards", {"fire", "electric", "acid", "whirlpool", "blade", "arrows"}});
     return v;
 }
@@ -233,3 +237,4 @@ INSTANTIATE_TEST_SUITE_P(Groups, DistinctCues, ::testing::ValuesIn(groups()),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+}  // namespace vaskelith::soundgen::testing

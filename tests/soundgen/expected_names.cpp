@@ -1,15 +1,19 @@
-#include "expected_names.hpp"
+#include "expected_names.h"
 
 #include <algorithm>
 
-namespace sgtest {
+#include "sound/sound_names.h"
+
+namespace vaskelith::soundgen::testing {
 
 namespace {
-std::vector<std::string> range(const std::string& stem, int from, int to, const std::string& suffix = "") {
+std::vector<std::string> range(const std::string& stem, int from, int to) {
     std::vector<std::string> v;
-    for (int n = from; n <= to; ++n) v.push_back(stem + std::to_string(n) + suffix);
+    for (int n = from; n <= to; ++n) v.push_back(stem + std::to_string(n));
     return v;
 }
+
+const char* const kTools[] = {"key", "card", "paper"};
 
 }  // namespace
 
@@ -29,29 +33,30 @@ const std::vector<std::string>& hazardNames() {
 std::vector<std::string> expectedEffects() {
     std::vector<std::string> v;
     auto add = [&v](const std::vector<std::string>& more) { v.insert(v.end(), more.begin(), more.end()); };
-    add(range("step", 0, 19));
-    add(range("beepstep", 0, 19));
-    for (const char* s : {"beepjump", "jump", "hitwall", "dumpweapon", "dumpthing", "dumparmor", "dumpwater"})
-        add(range(s, 0, 1));
-    for (const char* dir : {"", "r", "l", "u", "d"}) add(range("alarm", 0, 10, dir));
-    for (const auto& h : hazardNames()) {
-        v.push_back(h);
-        v.push_back(h + "0");
+    // Both sound sets the level data uses, every floor a cell can have.
+    for (int set = 0; set <= 1; ++set) {
+        for (int floor = 0; floor < kFloorSounds; ++floor) {
+            v.push_back(stepSound(set, floor));
+            v.push_back(beepStepSound(set, floor));
+        }
+        add({jumpSound(set), beepJumpSound(set), hitWallSound(set)});
+        for (const DropSound dropped : kDropSounds) v.push_back(dropSound(dropped, set));
     }
+    // Enemies see up to 6 steps; the sound test plays an alarm 10 steps away.
+    for (int d = 0; d <= 10; ++d) {
+        v.push_back(alarmSound(d));
+        for (const AlarmSide side : kAlarmSides) v.push_back(alarmSound(d, side));
+    }
+    for (const auto& h : hazardNames()) add({h, hazardWarningSound(h)});
     const auto& exits = exitNames();
     add(exits);
-    for (const char* tool : {"key", "card", "paper"}) {
+    for (const char* tool : kTools) {
         v.push_back(tool);
-        for (const auto& e : exits) v.push_back(tool + e);
+        for (const auto& e : exits) v.push_back(unlockSound(tool, e));
     }
-    for (const char* sw : {"button", "click"}) {
-        v.push_back(std::string(sw) + "on");
-        v.push_back(std::string(sw) + "off");
-    }
-    for (const char* w : {"dagger", "gun1", "gun2", "gun3", "gun4", "gun5", "gun6", "sword", "anticide", "bomb1"}) {
-        v.push_back(std::string(w) + "suc");
-        v.push_back(std::string(w) + "los");
-    }
+    for (const char* sw : {"button", "click"}) add({switchOnSound(sw), switchOffSound(sw)});
+    for (const char* w : {"dagger", "gun1", "gun2", "gun3", "gun4", "gun5", "gun6", "sword", "anticide", "bomb1"})
+        add({attackHitSound(w), attackMissSound(w)});
     add({"sword", "gun", "bottle", "bomb", "drink", "assemble", "eat"});
     add(range("clip", 1, 5));
     add(range("atk", 1, 8));
@@ -77,14 +82,15 @@ std::vector<std::string> expectedMusic() {
 double maxEffectSeconds(const std::string& name) {
     if (name == "scene3" || name == "wait") return 10.0;
     for (const auto& h : hazardNames())
-        if (name == h || name == h + "0") return 2.0;
+        if (name == h || name == hazardWarningSound(h)) return 2.0;
     for (const auto& e : exitNames()) {
-        if (e == "step15") continue;  // also a footstep: the short bound holds
-        if (name == e || name == "key" + e || name == "card" + e || name == "paper" + e) return 2.0;
+        // An unlock is a long cue; the exit "step15" is also a footstep, where
+        // the short bound holds.
+        if (name == e && e != "step15") return 2.0;
+        for (const char* tool : kTools)
+            if (name == unlockSound(tool, e)) return 2.0;
     }
-    for (const char* tool : {"key", "card", "paper"})
-        if (name == std::string(tool) + "step15") return 2.0;
     return 1.5;
 }
 
-}  // namespace sgtest
+}  // namespace vaskelith::soundgen::testing

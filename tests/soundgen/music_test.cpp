@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "audio_files.hpp"
-#include "catalogue.hpp"
-#include "mp3_writer.hpp"
+#include "audio_files.h"
+#include "soundgen/catalogue.h"
+#include "soundgen/mp3_writer.h"
 
+namespace vaskelith::soundgen::testing {
 namespace {
 
 // The sample-to-sample step that only one step in a thousand exceeds.
@@ -35,15 +36,15 @@ double relativeError(const std::vector<float>& a, const std::vector<float>& b, s
 class MusicFiles : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MusicFiles, DecodeAsStereo44kWithAGaplessTag) {
-    auto path = sgtest::runDir() / "music" / (GetParam() + ".mp3");
-    sgtest::Pcm p = sgtest::decodeMp3(path);
+    auto path = runDir() / "music" / (GetParam() + ".mp3");
+    Pcm p = decodeMp3(path);
     EXPECT_EQ(p.rate, 44100);
     EXPECT_EQ(p.channels, 2);
-    EXPECT_GT(sgtest::rms(p.l), 0.02);
-    auto tag = sg::readGapless(sgtest::readBytes(path));
+    EXPECT_GT(rms(p.l), 0.02);
+    auto tag = readGapless(readBytes(path));
     EXPECT_GE(tag.delay, 576) << "no LAME info tag: decoders could not trim the encoder delay";
     EXPECT_GE(tag.padding, 0);
-    const sg::MusicEntry* entry = sg::catalogue().findMusic(GetParam());
+    const MusicEntry* entry = catalogue().findMusic(GetParam());
     ASSERT_NE(entry, nullptr);
     if (!entry->loop) {
         EXPECT_LT(double(p.frames()) / p.rate, 10.0);
@@ -54,10 +55,10 @@ TEST_P(MusicFiles, DecodeAsStereo44kWithAGaplessTag) {
 class LoopFiles : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LoopFiles, AreWholeBarsAndJoinTheirStartWithoutAJump) {
-    const sg::MusicEntry* entry = sg::catalogue().findMusic(GetParam());
+    const MusicEntry* entry = catalogue().findMusic(GetParam());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->loop);
-    sg::MusicPiece piece = sg::renderMusic(*entry);
+    MusicPiece piece = renderMusic(*entry);
     ASSERT_GT(piece.bars, 0);
     EXPECT_EQ(piece.pcm.size(), piece.barSamples * static_cast<std::size_t>(piece.bars));
     double seconds = double(piece.pcm.size()) / 44100.0;
@@ -70,7 +71,7 @@ TEST_P(LoopFiles, AreWholeBarsAndJoinTheirStartWithoutAJump) {
 
     // What a gapless decoder returns: exactly those samples, aligned (not
     // shifted by the encoder delay), and still joining end to start.
-    sgtest::Pcm dec = sgtest::decodeMp3(sgtest::runDir() / "music" / (GetParam() + ".mp3"));
+    Pcm dec = decodeMp3(runDir() / "music" / (GetParam() + ".mp3"));
     ASSERT_EQ(dec.frames(), piece.pcm.size());
     const std::size_t half = 22050, n = dec.frames();
     EXPECT_LT(relativeError(dec.l, piece.pcm.l, 0, half), 0.2) << "start misaligned";
@@ -81,7 +82,7 @@ TEST_P(LoopFiles, AreWholeBarsAndJoinTheirStartWithoutAJump) {
 
 std::vector<std::string> pieceNames(bool loopsOnly) {
     std::vector<std::string> v;
-    for (const auto& m : sg::catalogue().pieces())
+    for (const auto& m : catalogue().pieces())
         if (m.loop || !loopsOnly) v.push_back(m.name);
     return v;
 }
@@ -92,3 +93,4 @@ INSTANTIATE_TEST_SUITE_P(Loops, LoopFiles, ::testing::ValuesIn(pieceNames(true))
                          [](const auto& info) { return info.param; });
 
 }  // namespace
+}  // namespace vaskelith::soundgen::testing

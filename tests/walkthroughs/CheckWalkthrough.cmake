@@ -6,7 +6,7 @@ endif()
 set(seed ${CMAKE_MATCH_1})
 execute_process(COMMAND ${SIM} --seed ${seed} ${SCRIPT}
   OUTPUT_VARIABLE transcript ERROR_VARIABLE errors RESULT_VARIABLE result)
-# On failure the whole transcript is kept beside the test, in the build tree.
+# On failure the whole transcript is kept beside the test, in its directory.
 get_filename_component(name "${SCRIPT}" NAME_WE)
 set(transcript_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript")
 if(NOT result EQUAL 0)

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -29,9 +29,7 @@ Stereo inReach(int d) {
     return toStereo(m);
 }
 
-enum class Side { Left, Right, Up, Down };
-
-Stereo outOfReach(int d, Side side) {
+Stereo outOfReach(int d, AlarmSide side) {
     double f = alarmHz(d), gap = alarmGap(d) * 1.15;
     Mono m;
     int beeps = alarmBeeps(d);
@@ -40,9 +38,9 @@ Stereo outOfReach(int d, Side side) {
         // One glide over the whole alarm, from a fifth below the distance pitch
         // to a fifth above (u) or back (d), cut into beeps: the pitch centre still
         // tells the distance.
-        if (side == Side::Up || side == Side::Down) {
+        if (side == AlarmSide::Up || side == AlarmSide::Down) {
             double u0 = double(k) / beeps, u1 = (k + 0.85) / beeps;
-            if (side == Side::Down) {
+            if (side == AlarmSide::Down) {
                 u0 = 1.0 - u0;
                 u1 = 1.0 - u1;
             }
@@ -55,13 +53,13 @@ Stereo outOfReach(int d, Side side) {
         mixInto(m, b, k * gap);
     }
     Stereo s;
-    if (side == Side::Left || side == Side::Right) {
+    if (side == AlarmSide::Left || side == AlarmSide::Right) {
         // Mostly one side; a faint trace on the other keeps it natural on
         // headphones without blurring the side.
         Mono faint = m;
         scale(faint, 0.1);
-        s.l = side == Side::Left ? m : faint;
-        s.r = side == Side::Left ? faint : m;
+        s.l = side == AlarmSide::Left ? m : faint;
+        s.r = side == AlarmSide::Left ? faint : m;
     } else {
         s = toStereo(m);
     }
@@ -72,13 +70,10 @@ Stereo outOfReach(int d, Side side) {
 
 void addAlarms(Catalogue& c) {
     for (int d = 0; d <= 10; ++d) {
-        std::string n = "alarm" + std::to_string(d);
-        c.effect(n, Family::Alarm, kShortMax, [d](Rng&) { return inReach(d); });
-        c.effect(n + "r", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Right); });
-        c.effect(n + "l", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Left); });
-        c.effect(n + "u", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Up); });
-        c.effect(n + "d", Family::Alarm, kShortMax, [d](Rng&) { return outOfReach(d, Side::Down); });
+        c.effect(alarmSound(d), Family::Alarm, kShortMax, [d](Rng&) { return inReach(d); });
+        for (const AlarmSide side : kAlarmSides)
+            c.effect(alarmSound(d, side), Family::Alarm, kShortMax, [d, side](Rng&) { return outOfReach(d, side); });
     }
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

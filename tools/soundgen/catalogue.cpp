@@ -1,11 +1,11 @@
-#include "catalogue.hpp"
+#include "soundgen/catalogue.h"
 
 #include <stdexcept>
 
-#include "mastering.hpp"
-#include "recipes.hpp"
+#include "soundgen/mastering.h"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 void Catalogue::effect(std::string name, Family family, double maxSeconds, std::function<Stereo(Rng&)> fn) {
     if (findEffect(name)) throw std::logic_error("effect named twice: " + name);
@@ -60,4 +60,4 @@ MusicPiece renderMusic(const MusicEntry& m) {
 std::string effectPath(const std::string& name) { return "sounds/" + name + ".wav"; }
 std::string musicPath(const std::string& name) { return "music/" + name + ".mp3"; }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -256,20 +256,21 @@ void addDoors(Catalogue& c) {
         std::string name = e;
         c.effect(name, Family::Exit, kLongCueMax, [name](Rng& rng) { return exitSound(name, rng); });
     }
-    // "step15" is also an exit sound (wading out of water in a hall); it is the
-    // footstep of that name, so only the unlock variants are made here.
+    // Wading out of water in a hall is also an exit sound; it is that footstep,
+    // so only the unlock variants are made here.
+    const std::string wading = stepSound(1, kWaterFloor);
     std::vector<std::string> all(std::begin(exits), std::end(exits));
-    all.push_back("step15");
+    all.push_back(wading);
     for (const char* tool : {"key", "card", "paper"}) {
         for (const auto& e : all) {
             std::string t = tool;
-            c.effect(t + e, Family::Unlock, kLongCueMax, [t, e](Rng& rng) {
+            c.effect(unlockSound(t, e), Family::Unlock, kLongCueMax, [t, e, wading](Rng& rng) {
                 Stereo s = toStereo(toolPrefix(t, rng));
                 normalizePeak(s, 0.8);
                 Stereo pass;
-                if (e == "step15") {
-                    Rng stepRng("step15");
-                    pass = placeInSet(footstep(5, stepRng), 1);
+                if (e == wading) {
+                    Rng stepRng(wading);
+                    pass = placeInSet(footstep(kWaterFloor, stepRng), 1);
                 } else {
                     Rng exitRng(e);
                     pass = exitSound(e, exitRng);
@@ -284,9 +285,11 @@ void addDoors(Catalogue& c) {
     }
     for (const char* sw : {"button", "click"}) {
         std::string k = sw;
-        c.effect(k + "on", Family::Switch, kShortMax, [k](Rng& rng) { return toStereo(switchSound(k, true, rng)); });
-        c.effect(k + "off", Family::Switch, kShortMax, [k](Rng& rng) { return toStereo(switchSound(k, false, rng)); });
+        c.effect(switchOnSound(k), Family::Switch, kShortMax,
+                 [k](Rng& rng) { return toStereo(switchSound(k, true, rng)); });
+        c.effect(switchOffSound(k), Family::Switch, kShortMax,
+                 [k](Rng& rng) { return toStereo(switchSound(k, false, rng)); });
     }
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -369,4 +369,4 @@ void addEnemies(Catalogue& c) {
     });
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

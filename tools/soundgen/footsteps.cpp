@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -117,7 +117,7 @@ Mono footstep(int floor, Rng& rng) {
         case 2: return woodFloorStep(rng);
         case 3: return carpetStep(rng);
         case 4: return tunnelStep(rng);
-        case 5: return waterStep(rng);
+        case kWaterFloor: return waterStep(rng);
         case 6: return stoneStep(rng);
         case 7: return metalStep(rng);
         case 8: return gravelStep(rng);
@@ -207,38 +207,48 @@ Mono dropWater(Rng& rng) {
     return plop;
 }
 
+Mono drop(DropSound what, Rng& rng) {
+    switch (what) {
+        case DropSound::Weapon: return dropWeapon(rng);
+        case DropSound::Supply: return dropThing(rng);
+        case DropSound::Armor: return dropArmor(rng);
+        case DropSound::Water: break;
+    }
+    return dropWater(rng);
+}
+
 }  // namespace
 
 void addFootsteps(Catalogue& c) {
-    for (int n = 0; n <= 19; ++n) {
-        int set = n / 10, floor = n % 10;
-        std::string stem = "step" + std::to_string(n);
-        c.effect(stem, Family::Footstep, kShortMax, [=](Rng& rng) { return placeInSet(footstep(floor, rng), set); });
-        // The very same step as stepN (same seed), with the marker on top.
-        c.effect("beepstep" + std::to_string(n), Family::Footstep, kShortMax, [=](Rng&) {
-            Rng stepRng(stem);
-            Mono m = footstep(floor, stepRng);
-            normalizePeak(m, 0.8);
-            mixInto(m, markerTone(), 0.06, 0.5);
-            return placeInSet(m, set);
-        });
-    }
-    for (int set = 0; set <= 1; ++set) {
-        std::string s = std::to_string(set);
-        c.effect("jump" + s, Family::Footstep, kShortMax, [=](Rng& rng) { return placeInSet(jumpOnly(rng), set); });
-        c.effect("beepjump" + s, Family::Footstep, kShortMax, [=](Rng&) {
-            Rng jumpRng("jump" + s);
+    for (int set = 0; set < kSoundSets; ++set)
+        for (int floor = 0; floor < kFloorSounds; ++floor) {
+            const std::string step = stepSound(set, floor);
+            c.effect(step, Family::Footstep, kShortMax,
+                     [=](Rng& rng) { return placeInSet(footstep(floor, rng), set); });
+            // The very same step (same seed), with the marker on top.
+            c.effect(beepStepSound(set, floor), Family::Footstep, kShortMax, [=](Rng&) {
+                Rng stepRng(step);
+                Mono m = footstep(floor, stepRng);
+                normalizePeak(m, 0.8);
+                mixInto(m, markerTone(), 0.06, 0.5);
+                return placeInSet(m, set);
+            });
+        }
+    for (int set = 0; set < kSoundSets; ++set) {
+        c.effect(jumpSound(set), Family::Footstep, kShortMax, [=](Rng& rng) { return placeInSet(jumpOnly(rng), set); });
+        c.effect(beepJumpSound(set), Family::Footstep, kShortMax, [=](Rng&) {
+            Rng jumpRng(jumpSound(set));
             Mono m = jumpOnly(jumpRng);
             normalizePeak(m, 0.8);
             mixInto(m, markerTone(), 0.36, 0.5);
             return placeInSet(m, set);
         });
-        c.effect("hitwall" + s, Family::Footstep, kShortMax, [=](Rng& rng) { return placeInSet(wallHit(rng), set); });
-        c.effect("dumpweapon" + s, Family::Item, kShortMax, [=](Rng& rng) { return placeInSet(dropWeapon(rng), set); });
-        c.effect("dumpthing" + s, Family::Item, kShortMax, [=](Rng& rng) { return placeInSet(dropThing(rng), set); });
-        c.effect("dumparmor" + s, Family::Item, kShortMax, [=](Rng& rng) { return placeInSet(dropArmor(rng), set); });
-        c.effect("dumpwater" + s, Family::Item, kShortMax, [=](Rng& rng) { return placeInSet(dropWater(rng), set); });
+        c.effect(hitWallSound(set), Family::Footstep, kShortMax,
+                 [=](Rng& rng) { return placeInSet(wallHit(rng), set); });
+        for (const DropSound what : kDropSounds)
+            c.effect(dropSound(what, set), Family::Item, kShortMax,
+                     [=](Rng& rng) { return placeInSet(drop(what, rng), set); });
     }
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

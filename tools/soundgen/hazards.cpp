@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -135,7 +135,7 @@ void addHazards(Catalogue& c) {
             mixInto(m, sting, 0.05, 0.25);
             return addRoom(m, RoomSpec{.size = 0.5, .wet = 0.15, .tail = 0.3});
         });
-        c.effect(name + "0", Family::Hazard, kLongCueMax, [name](Rng& rng) {
+        c.effect(hazardWarningSound(name), Family::Hazard, kLongCueMax, [name](Rng& rng) {
             Mono m = hazardSource(name, 1.2, rng);
             lowpass(m, 1800);
             shape(m, [](double t) { return 0.55 + 0.45 * std::cos(kTwoPi * 2.5 * t); });
@@ -144,4 +144,4 @@ void addHazards(Catalogue& c) {
     }
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

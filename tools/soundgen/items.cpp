@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -165,4 +165,4 @@ void addItems(Catalogue& c) {
     });
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

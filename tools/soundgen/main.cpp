@@ -13,11 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue.hpp"
-#include "mp3_writer.hpp"
-#include "wav_writer.hpp"
+#include "soundgen/catalogue.h"
+#include "soundgen/mp3_writer.h"
+#include "soundgen/wav_writer.h"
 
 namespace fs = std::filesystem;
+namespace soundgen = vaskelith::soundgen;
 
 namespace {
 
@@ -49,27 +50,27 @@ int main(int argc, char** argv) {
         }
     }
 
-    const sg::Catalogue& cat = sg::catalogue();
+    const soundgen::Catalogue& cat = soundgen::catalogue();
     if (list) {
-        for (const auto& e : cat.effects()) std::cout << sg::effectPath(e.name) << '\n';
-        for (const auto& m : cat.pieces()) std::cout << sg::musicPath(m.name) << '\n';
+        for (const auto& e : cat.effects()) std::cout << soundgen::effectPath(e.name) << '\n';
+        for (const auto& m : cat.pieces()) std::cout << soundgen::musicPath(m.name) << '\n';
         return 0;
     }
     if (outDir.empty()) return usage();
 
     // One work item per file; "--only" matches a path or a bare name.
     struct Job {
-        const sg::EffectEntry* effect;
-        const sg::MusicEntry* music;
+        const soundgen::EffectEntry* effect;
+        const soundgen::MusicEntry* music;
     };
     std::vector<Job> work;
     auto wanted = [&](const std::string& name, const std::string& path) {
         return only.empty() || only.count(name) || only.count(path);
     };
     for (const auto& e : cat.effects())
-        if (wanted(e.name, sg::effectPath(e.name))) work.push_back({&e, nullptr});
+        if (wanted(e.name, soundgen::effectPath(e.name))) work.push_back({&e, nullptr});
     for (const auto& m : cat.pieces())
-        if (wanted(m.name, sg::musicPath(m.name))) work.push_back({nullptr, &m});
+        if (wanted(m.name, soundgen::musicPath(m.name))) work.push_back({nullptr, &m});
     if (work.empty()) {
         std::cerr << "vaskelith-soundgen: nothing matches\n";
         return 1;
@@ -87,13 +88,13 @@ int main(int argc, char** argv) {
             try {
                 const Job& j = work[i];
                 if (j.effect) {
-                    sg::Stereo s = sg::renderEffect(*j.effect);
-                    sg::writeFile(root / sg::effectPath(j.effect->name), sg::encodeWav(s));
+                    soundgen::Stereo s = soundgen::renderEffect(*j.effect);
+                    soundgen::writeFile(root / soundgen::effectPath(j.effect->name), soundgen::encodeWav(s));
                 } else {
-                    sg::MusicPiece p = sg::renderMusic(*j.music);
-                    sg::Mp3Options opt;
+                    soundgen::MusicPiece p = soundgen::renderMusic(*j.music);
+                    soundgen::Mp3Options opt;
                     opt.loop = j.music->loop;
-                    sg::writeFile(root / sg::musicPath(j.music->name), sg::encodeMp3(p.pcm, opt));
+                    soundgen::writeFile(root / soundgen::musicPath(j.music->name), soundgen::encodeMp3(p.pcm, opt));
                 }
             } catch (const std::exception& ex) {
                 std::lock_guard<std::mutex> lock(errMutex);

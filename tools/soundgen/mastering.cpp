@@ -1,12 +1,12 @@
-#include "mastering.hpp"
+#include "soundgen/mastering.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "synth.hpp"
+#include "soundgen/synth.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -141,4 +141,4 @@ Stereo finishMusic(Stereo s, bool loop) {
     return s;
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

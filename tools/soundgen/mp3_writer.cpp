@@ -1,4 +1,4 @@
-#include "mp3_writer.hpp"
+#include "soundgen/mp3_writer.h"
 
 #include <lame/lame.h>
 
@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "wav_writer.hpp"
+#include "soundgen/wav_writer.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -129,4 +129,4 @@ Mp3Gapless readGapless(const std::vector<std::uint8_t>& mp3) {
     return g;
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

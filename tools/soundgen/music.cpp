@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "music_engine.hpp"
-#include "recipes.hpp"
+#include "soundgen/music_engine.h"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -384,4 +384,4 @@ void addMusic(Catalogue& c) {
     }
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

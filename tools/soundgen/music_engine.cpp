@@ -1,9 +1,9 @@
-#include "music_engine.hpp"
+#include "soundgen/music_engine.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 std::size_t samplesPerBeat(double bpm) { return static_cast<std::size_t>(std::lround(60.0 / bpm * kRate)); }
 
@@ -203,4 +203,4 @@ MusicPiece renderSong(const Song& song) {
     return p;
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -1,11 +1,11 @@
-#include "reverb.hpp"
+#include "soundgen/reverb.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -134,4 +134,4 @@ Stereo loopRoom(const Stereo& loop, const RoomSpec& room) {
     return out;
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

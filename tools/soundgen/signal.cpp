@@ -1,8 +1,8 @@
-#include "signal.hpp"
+#include "soundgen/signal.h"
 
 #include <algorithm>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 void mixInto(Mono& dst, const Mono& src, double at, double gain) {
     std::size_t off = samplesFor(at);
@@ -67,4 +67,4 @@ Stereo concat(const Stereo& a, const Stereo& b, double overlap) {
     return out;
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

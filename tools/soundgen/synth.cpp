@@ -1,9 +1,9 @@
-#include "synth.hpp"
+#include "soundgen/synth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -375,4 +375,4 @@ Mono noiseHit(double seconds, double centre, double q, double tau, Rng& rng) {
     return noiseHit(seconds, centre, q, 0.0008, tau, rng);
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

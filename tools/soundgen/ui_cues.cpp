@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -179,4 +179,4 @@ void addUiCues(Catalogue& c) {
     });
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -1,11 +1,11 @@
-#include "wav_writer.hpp"
+#include "soundgen/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
@@ -62,4 +62,4 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     if (!f) throw std::runtime_error("write failed: " + path.string());
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "recipes.hpp"
+#include "soundgen/recipes.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 namespace {
 
@@ -152,21 +152,24 @@ void addWeapons(Catalogue& c) {
     };
     for (const auto& g : guns) {
         GunSpec shape = g.shape;
-        c.effect(std::string(g.stem) + "suc", Family::Weapon, kShortMax,
+        c.effect(attackHitSound(g.stem), Family::Weapon, kShortMax,
                  [shape](Rng& rng) { return gunAttack(shape, true, rng); });
-        c.effect(std::string(g.stem) + "los", Family::Weapon, kShortMax,
+        c.effect(attackMissSound(g.stem), Family::Weapon, kShortMax,
                  [shape](Rng& rng) { return gunAttack(shape, false, rng); });
     }
-    c.effect("daggersuc", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(false, true, rng); });
-    c.effect("daggerlos", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(false, false, rng); });
-    c.effect("swordsuc", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(true, true, rng); });
-    c.effect("swordlos", Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(true, false, rng); });
-    c.effect("anticidesuc", Family::Weapon, kShortMax, [](Rng& rng) {
+    c.effect(attackHitSound("dagger"), Family::Weapon, kShortMax,
+             [](Rng& rng) { return bladeAttack(false, true, rng); });
+    c.effect(attackMissSound("dagger"), Family::Weapon, kShortMax,
+             [](Rng& rng) { return bladeAttack(false, false, rng); });
+    c.effect(attackHitSound("sword"), Family::Weapon, kShortMax, [](Rng& rng) { return bladeAttack(true, true, rng); });
+    c.effect(attackMissSound("sword"), Family::Weapon, kShortMax,
+             [](Rng& rng) { return bladeAttack(true, false, rng); });
+    c.effect(attackHitSound("anticide"), Family::Weapon, kShortMax, [](Rng& rng) {
         Mono m = sprayHiss(0.45, rng);
         mixInto(m, sizzle(rng), 0.15, 0.9);
         return toStereo(m);
     });
-    c.effect("anticidelos", Family::Weapon, kShortMax, [](Rng& rng) {
+    c.effect(attackMissSound("anticide"), Family::Weapon, kShortMax, [](Rng& rng) {
         Mono m = sprayHiss(0.45, rng);
         Mono drift = whiteNoise(0.6, rng);
         sweepBandpass(
@@ -175,12 +178,12 @@ void addWeapons(Catalogue& c) {
         mixInto(m, drift, 0.35, 0.6);
         return addRoom(m, RoomSpec{.size = 0.5, .wet = 0.2, .tail = 0.3});
     });
-    c.effect("bomb1suc", Family::Weapon, kShortMax, [](Rng& rng) {
+    c.effect(attackHitSound("bomb1"), Family::Weapon, kShortMax, [](Rng& rng) {
         Stereo s = toStereo(cannonBoom(rng));
         mixInto(s, metalCrash(rng), 0.12, 0.9);
         return s;
     });
-    c.effect("bomb1los", Family::Weapon, kShortMax, [](Rng& rng) {
+    c.effect(attackMissSound("bomb1"), Family::Weapon, kShortMax, [](Rng& rng) {
         Mono boom = cannonBoom(rng);
         Mono far = cannonBoom(rng);
         lowpass(far, 300);
@@ -189,4 +192,4 @@ void addWeapons(Catalogue& c) {
     });
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -205,6 +205,11 @@ int HeadlessPlatform::timerInterval(Timer timer) const {
     return timer == Timer::Player ? playerTimer_.interval : enemyTimer_.interval;
 }
 
+long long HeadlessPlatform::untilTimer(Timer timer) const {
+    const TimerState& state = timer == Timer::Player ? playerTimer_ : enemyTimer_;
+    return state.interval > 0 ? state.due - now_ : -1;
+}
+
 bool HeadlessPlatform::menuVisible(MenuItem item) const {
     const auto found = visible_.find(item);
     return found == visible_.end() ? true : found->second;

@@ -59,6 +59,8 @@ public:
     bool isEnabled(Control control) const;
     std::vector<std::string> listItems(Control list) const;
     int timerInterval(Timer timer) const;
+    // Milliseconds until the timer fires next; -1 while it is stopped.
+    long long untilTimer(Timer timer) const;
     bool menuVisible(MenuItem item) const;
     bool infoWindowOpen() const { return infoOpen_; }
     bool soundTestWindowOpen() const { return soundTestOpen_; }

@@ -6,11 +6,10 @@
 
 namespace vaskelith::qt {
 
-namespace {
-QPixmap drawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage vaskelithIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
 
@@ -48,13 +47,13 @@ QPixmap drawIcon(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe8, 0x4a, 0x3c));
     p.drawEllipse(QPointF(27.5, 7.5), 0.9, 0.9);
-    return pixmap;
+    p.end();
+    return image;
 }
-}  // namespace
 
 QIcon vaskelithIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(drawIcon(size));
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(vaskelithIconImage(size)));
     return icon;
 }
 

@@ -20,7 +20,8 @@ namespace vaskelith::qt {
 
 namespace fs = std::filesystem;
 
-QtPlatform::QtPlatform(AudioOutput& audio) : audio_(audio), random_(std::random_device{}()) {}
+QtPlatform::QtPlatform(AudioOutput& audio)
+    : audio_(audio), runDirectory_(programRunDirectory()), random_(std::random_device{}()) {}
 
 QtPlatform::~QtPlatform() {
     // The game and its dispatcher may be gone already: windows that report
@@ -252,7 +253,7 @@ void QtPlatform::wait(int milliseconds) {
     loop.exec();
 }
 
-fs::path QtPlatform::runDirectory() const { return executableDirectory(); }
+fs::path QtPlatform::runDirectory() const { return runDirectory_; }
 
 fs::path QtPlatform::workingDirectory() const {
     std::error_code error;

@@ -77,6 +77,8 @@ private:
     void afterModalDialog(const QPointer<QWidget>& parent);
 
     AudioOutput& audio_;
+    // Looked up once: every sound asks for it.
+    std::filesystem::path runDirectory_;
     Dispatcher* dispatcher_ = nullptr;
     std::unique_ptr<MainWindow> main_;
     QPointer<InfoWindow> info_;

@@ -2,9 +2,9 @@
 // A small stereo reverb (parallel damped combs into series all-passes).
 // Footsteps and cues of the big spaces carry it so a hall sounds like a hall;
 // the music uses it for depth.
-#include "signal.hpp"
+#include "soundgen/signal.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 struct RoomSpec {
     double size = 0.7;     // 0..1, longer tail as it grows
@@ -23,4 +23,4 @@ Stereo addRoom(const Mono& in, const RoomSpec& room, double pan = 0.0);
 // the loop's end rings on into its start.
 Stereo loopRoom(const Stereo& loop, const RoomSpec& room);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
@@ -52,4 +52,4 @@ void shape(Mono& m, F f) {
     for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<float>(m[i] * f(secondsOf(i)));
 }
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

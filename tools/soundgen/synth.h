@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "rng.hpp"
-#include "signal.hpp"
+#include "soundgen/rng.h"
+#include "soundgen/signal.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 enum class Wave { Sine, Triangle, Square, Saw, Pulse25 };
 
@@ -110,4 +110,4 @@ constexpr Vowel kVowelI{390, 1990, 2550};
 // breath adds noise to the source, rough adds pitch jitter (growl).
 Mono voice(double seconds, const Curve& f0, Vowel from, Vowel to, double breath, double rough, Rng& rng);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "signal.hpp"
+#include "soundgen/signal.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 struct Mp3Options {
     int kbps = 128;
@@ -30,4 +30,4 @@ Mp3Gapless readGapless(const std::vector<std::uint8_t>& mp3);
 // CRC-16 as the LAME tag uses it (reflected poly 0xA001, start 0).
 std::uint16_t lameCrc16(const std::uint8_t* data, std::size_t n);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

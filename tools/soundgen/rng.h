@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 // FNV-1a, 64 bit.
 constexpr std::uint64_t hashName(std::string_view name) {
@@ -45,4 +45,4 @@ private:
     std::uint64_t inc_;
 };
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "rng.hpp"
-#include "signal.hpp"
+#include "soundgen/rng.h"
+#include "soundgen/signal.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 enum class Family {
     Footstep,
@@ -73,4 +73,4 @@ MusicPiece renderMusic(const MusicEntry& m);
 std::string effectPath(const std::string& name);
 std::string musicPath(const std::string& name);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

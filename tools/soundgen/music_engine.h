@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.hpp"
-#include "reverb.hpp"
-#include "synth.hpp"
+#include "soundgen/catalogue.h"
+#include "soundgen/reverb.h"
+#include "soundgen/synth.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 enum class Instr {
     Pad,
@@ -73,4 +73,4 @@ Mono loopBed(std::size_t n, Rng& rng, const std::function<void(Mono&)>& process,
 std::vector<double> minor(double root);
 std::vector<double> major(double root);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sgtest {
+namespace vaskelith::soundgen::testing {
 
 const std::vector<std::string>& exitNames();
 const std::vector<std::string>& hazardNames();
@@ -14,4 +14,4 @@ std::vector<std::string> expectedMusic();
 // scene and waiting effects open-ended.
 double maxEffectSeconds(const std::string& name);
 
-}  // namespace sgtest
+}  // namespace vaskelith::soundgen::testing

@@ -1,9 +1,9 @@
 #pragma once
 // The last stage every file goes through: trimmed, free of DC, brought to a
 // common loudness and held under the peak ceiling, with soft ends.
-#include "signal.hpp"
+#include "soundgen/signal.h"
 
-namespace sg {
+namespace vaskelith::soundgen {
 
 // Every effect lands near this loudness so no cue drowns another.
 constexpr double kEffectLoudnessDb = -20.0;
@@ -26,4 +26,4 @@ Stereo finishEffect(Stereo s, double maxSeconds);
 // whole piece, no edge fades); jingles get soft ends.
 Stereo finishMusic(Stereo s, bool loop);
 
-}  // namespace sg
+}  // namespace vaskelith::soundgen

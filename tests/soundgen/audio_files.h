@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sgtest {
+namespace vaskelith::soundgen::testing {
 
 std::filesystem::path runDir();
 
@@ -31,4 +31,4 @@ double crossingsPerSecond(const std::vector<float>& x, int rate, std::size_t fro
 // Magnitude of one frequency over the whole channel (Goertzel), normalised.
 double toneLevel(const std::vector<float>& x, int rate, double hz, std::size_t from = 0, std::size_t to = SIZE_MAX);
 
-}  // namespace sgtest
+}  // namespace vaskelith::soundgen::testing

@@ -1,0 +1,348 @@
+#include "saving/save_layout.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+
+#include "chapters/level_data.h"
+#include "saving/save_text.h"
+#include "shell/text.h"
+#include "types/type_tables.h"
+
+namespace vaskelith {
+
+namespace {
+
+using Check = const char* (*)(const SaveCheck&, const SaveLineEntry&);
+
+// ---- Plain values of the game state ---------------------------------------
+
+template <int GameState::*field>
+std::string packNumber(const GameState& s, int) {
+    return decimal(s.*field);
+}
+
+template <int GameState::*field>
+void unpackNumber(GameState& s, int, const std::string& text) {
+    s.*field = saveNumber(text);
+}
+
+template <int GameState::*field>
+constexpr SaveLineEntry numberLine(int line, const char* holds, SaveRange range = {}, Check check = nullptr) {
+    return {.firstLine = line,
+            .holds = holds,
+            .field = field,
+            .pack = packNumber<field>,
+            .unpack = unpackNumber<field>,
+            .range = range,
+            .check = check};
+}
+
+// Names and music may hold any character; save_text.h says how they are kept.
+template <std::string GameState::*field>
+std::string packText(const GameState& s, int) {
+    return encodeSaveText(s.*field);
+}
+
+template <std::string GameState::*field>
+void unpackText(GameState& s, int, const std::string& text) {
+    s.*field = decodeSaveText(text);
+}
+
+template <std::string GameState::*field>
+constexpr SaveLineEntry textLine(int line, const char* holds) {
+    return {.firstLine = line, .holds = holds, .pack = packText<field>, .unpack = unpackText<field>};
+}
+
+constexpr SaveLineEntry writtenOnly(SaveLineEntry entry) {
+    entry.unpack = nullptr;
+    return entry;
+}
+
+constexpr SaveLineEntry notWritten(int firstLine, int count) {
+    return {.firstLine = firstLine, .count = count, .holds = "(not written)"};
+}
+
+constexpr SaveRange atLeastZero(const char* message) { return {0, INT_MAX, message}; }
+
+// ---- Runs of slots ---------------------------------------------------------
+
+template <class Owner, class Member>
+Member memberType(Member Owner::*);
+template <auto member>
+constexpr int slotCount = decltype(memberType(member))::size();
+
+template <class Record>
+concept HasWeight = requires(const Record& r) {
+    r.weight;
+};
+
+// One number of each slot of a table of the game state (passwords).
+template <auto table>
+struct SlotNumbers {
+    static std::string pack(const GameState& s, int i) { return decimal((s.*table)[i]); }
+    static void unpack(GameState& s, int i, const std::string& text) { (s.*table)[i] = saveNumber(text); }
+    static constexpr SaveLineEntry lines(int firstLine, const char* holds, SaveRange range) {
+        return {.firstLine = firstLine,
+                .count = slotCount<table>,
+                .holds = holds,
+                .pack = pack,
+                .unpack = unpack,
+                .range = range};
+    }
+};
+
+// One number field of each slot (a weapon's ammunition, its grade).
+template <auto slots, auto member>
+struct SlotFields {
+    static std::string pack(const GameState& s, int i) { return decimal((s.*slots)[i].*member); }
+    static void unpack(GameState& s, int i, const std::string& text) { (s.*slots)[i].*member = saveNumber(text); }
+    static constexpr SaveLineEntry lines(int firstLine, const char* holds, SaveRange range) {
+        return {.firstLine = firstLine,
+                .count = slotCount<slots>,
+                .holds = holds,
+                .pack = pack,
+                .unpack = unpack,
+                .range = range};
+    }
+};
+
+// A carried slot is saved as the row of its type table it was copied from
+// (0 for an empty slot) and comes back as a fresh copy of that row; the line
+// of the slot in hand must name one of the filled slots.
+template <auto slots, auto types, auto typeNumber, int GameState::*inHand>
+struct CarriedSlots {
+    static std::string pack(const GameState& s, int i) { return decimal((s.*slots)[i].*typeNumber); }
+    static void unpack(GameState& s, int i, const std::string& text) {
+        const int type = saveNumber(text);
+        if (type <= 0) return;  // the slot stays as the reset left it, empty
+        auto& slot = (s.*slots)[i];
+        slot = (s.*types)[type];
+        // `load` is not trusted from the file: it is the sum of what is carried.
+        if constexpr (HasWeight<std::remove_cvref_t<decltype(slot)>>) s.load += slot.weight;
+    }
+    static const char* check(const SaveCheck& c, const SaveLineEntry& self) {
+        const auto& table = c.scratch().*types;
+        for (int k = 1; k <= self.count; ++k) {
+            const int type = c.number(self, k);
+            if (type == 0) continue;
+            if (type < 0 || type > table.size() || table[type].name.empty()) return "物品种类不对";
+        }
+        const int hand = c.number(inHand);
+        if (hand < 0 || hand > self.count) return "手中物品不对";
+        if (hand > 0 && c.number(self, hand) == 0) return "手中物品不对";
+        return nullptr;
+    }
+    static constexpr SaveLineEntry lines(int firstLine, const char* holds) {
+        return {.firstLine = firstLine,
+                .count = slotCount<slots>,
+                .holds = holds,
+                .pack = pack,
+                .unpack = unpack,
+                .check = check};
+    }
+};
+
+using CarriedWeapons =
+    CarriedSlots<&GameState::weaponSlots, &GameState::weaponTypes, &WeaponRecord::typeNumber, &GameState::weaponSlot>;
+using CarriedArmor =
+    CarriedSlots<&GameState::armorSlots, &GameState::armorTypes, &ArmorRecord::typeNumber, &GameState::armorSlot>;
+using CarriedSupplies =
+    CarriedSlots<&GameState::supplySlots, &GameState::supplyTypes, &SupplyRecord::typeNumber, &GameState::supplySlot>;
+using CarriedTools =
+    CarriedSlots<&GameState::toolSlots, &GameState::toolTypes, &ToolRecord::keyNumber, &GameState::toolSlot>;
+using WeaponAmmo = SlotFields<&GameState::weaponSlots, &WeaponRecord::ammo>;
+using WeaponGrades = SlotFields<&GameState::weaponSlots, &WeaponRecord::grade>;
+using Passwords = SlotNumbers<&GameState::passwords>;
+
+// ---- The change log --------------------------------------------------------
+
+// A change record as the nine digits 1 AA K XX YY E, read back by position;
+// a free record is 100000000.
+std::string packChange(const GameState& s, int r) {
+    const ChangeRecord& c = s.changeLog[r];
+    const double packed =
+        100000000.0 + c.areaIndex * 1000000.0 + c.changeKind * 100000.0 + c.x * 1000.0 + c.y * 10.0 + c.enemyNumber;
+    return decimal(static_cast<int>(packed));
+}
+
+int digits(const std::string& text, std::size_t first, std::size_t count) {
+    if (text.size() < first + count) return 0;
+    return saveNumber(text.substr(first, count));
+}
+
+ChangeRecord changeFromText(const std::string& text) {
+    ChangeRecord c;
+    c.areaIndex = digits(text, 1, 2);
+    c.changeKind = digits(text, 3, 1);
+    c.x = digits(text, 4, 2);
+    c.y = digits(text, 6, 2);
+    c.enemyNumber = digits(text, 8, 1);
+    return c;
+}
+
+void unpackChange(GameState& s, int r, const std::string& text) { s.changeLog[r] = changeFromText(text); }
+
+const char* checkChanges(const SaveCheck& c, const SaveLineEntry& self) {
+    for (int k = 1; k <= self.count; ++k) {
+        const std::string& text = c.text(self, k);
+        if (text.empty()) continue;
+        if (text.size() != 9 || text.find_first_not_of("0123456789") != std::string::npos || text[0] != '1')
+            return "变化记录不对";
+        const ChangeRecord r = changeFromText(text);
+        if (r.areaIndex == 0) {
+            if (text != "100000000") return "变化记录不对";
+            continue;
+        }
+        if (r.areaIndex > kAreaCount || r.changeKind < 1 || r.changeKind > 8 || r.x < 1 || r.x > kMapSize || r.y < 1 ||
+            r.y > kMapSize)
+            return "变化记录不对";
+        const bool body = r.changeKind == kBodyLeft || r.changeKind == kBodySearched;
+        if (body ? (r.enemyNumber < 1 || r.enemyNumber > kEnemySlots) : r.enemyNumber != 0) return "变化记录不对";
+    }
+    return nullptr;
+}
+
+// The change log is stored in two runs of lines.
+constexpr int kFirstChangeRun = 50;
+
+constexpr SaveLineEntry changeLines(int firstLine, int firstRecord, int count) {
+    return {.firstLine = firstLine,
+            .count = count,
+            .holds = "changeLog",
+            .firstIndex = firstRecord,
+            .pack = packChange,
+            .unpack = unpackChange,
+            .check = checkChanges};
+}
+
+// ---- Where the game stands -------------------------------------------------
+
+// A game in progress names chapter 1..kChapterCount; a completed game is
+// saved with the chapter after the last one.
+const char* checkChapter(const SaveCheck& c, const SaveLineEntry& self) {
+    const int chapter = c.number(self, 1);
+    const bool finishedGame = c.number(&GameState::gameCompleted) != 0 && chapter > kChapterCount;
+    if (!finishedGame && (chapter < 1 || chapter > kChapterCount)) return "章节不对";
+    return nullptr;
+}
+
+// Where the player stands must exist in the chapter's level data. Only a game
+// in progress goes back to it; a completed one ends or restarts its chapter.
+// The chapter has been checked before.
+const char* checkArea(const SaveCheck& c, const SaveLineEntry& self) {
+    if (c.number(&GameState::gameCompleted) != 0) return nullptr;
+    const int areaIndex = c.number(self, 1);
+    if (areaIndex < 1 || areaIndex > kAreaCount) return "区域不对";
+    fillChapterAreas(c.scratch(), c.number(&GameState::currentChapter));
+    const AreaRecord& area = c.scratch().areas[areaIndex];
+    if (area.name.empty()) return "区域不对";
+    if (!area.inside(c.number(&GameState::playerX), c.number(&GameState::playerY))) return "位置不对";
+    return nullptr;
+}
+
+// ---- The layout ------------------------------------------------------------
+
+constexpr SaveLineEntry checkedWithPrevious(SaveLineEntry entry) {
+    entry.checkedWithPrevious = true;
+    return entry;
+}
+
+// The number of every line is written here and nowhere else. A line's
+// number is the key it is stored under in every saved game of this layout:
+// moving one is a new layout (see save_layout.h). The order of the entries
+// is the order of the checks, and so which fault a load names.
+constexpr SaveLineEntry kLayout[] = {
+    numberLine<&GameState::currentChapter>(2, "currentChapter", {}, checkChapter),
+    numberLine<&GameState::gameCompleted>(18, "gameCompleted", {0, 1, "通关标记不对"}),
+    numberLine<&GameState::difficulty>(19, "difficulty", {-1, 1, "难度不对"}),
+    numberLine<&GameState::level>(16, "level", {1, 99, "等级不对"}),
+    numberLine<&GameState::experience>(17, "experience", atLeastZero("经验值或中毒值不对")),
+    numberLine<&GameState::poison>(5, "poison", atLeastZero("经验值或中毒值不对")),
+    numberLine<&GameState::musicOff>(191, "musicOff", {0, 1, "设置不对"}),
+    numberLine<&GameState::instantInfoOff>(192, "instantInfoOff", {0, 1, "设置不对"}),
+    numberLine<&GameState::selectedCategory>(7, "selectedCategory", {0, 4, "物品类别不对"}),
+    // Each run of carried slots also checks the line of its slot in hand.
+    CarriedWeapons::lines(21, "weaponSlots typeNumber"),
+    CarriedArmor::lines(31, "armorSlots typeNumber"),
+    CarriedSupplies::lines(41, "supplySlots typeNumber"),
+    CarriedTools::lines(61, "toolSlots keyNumber"),
+    WeaponAmmo::lines(81, "weaponSlots ammo", atLeastZero("弹药不对")),
+    checkedWithPrevious(WeaponGrades::lines(151, "weaponSlots grade", {0, 4, "兵器等级不对"})),
+    checkedWithPrevious(Passwords::lines(91, "passwords", atLeastZero("密码不对"))),
+    changeLines(101, 1, kFirstChangeRun),
+    changeLines(161, kFirstChangeRun + 1, kChangeLogSize - kFirstChangeRun),
+    // Last: it reads the chapter's level data, and only for a game in progress.
+    numberLine<&GameState::currentAreaIndex>(14, "currentAreaIndex", {}, checkArea),
+
+    // Checked with the entries above, or taken as they are.
+    textLine<&GameState::playerName>(1, "playerName"),
+    numberLine<&GameState::enemyTicks>(3, "enemyTicks"),
+    numberLine<&GameState::hitPoints>(4, "hitPoints"),
+    writtenOnly(numberLine<&GameState::load>(6, "load")),
+    numberLine<&GameState::weaponSlot>(8, "weaponSlot"),
+    numberLine<&GameState::supplySlot>(9, "supplySlot"),
+    numberLine<&GameState::armorSlot>(10, "armorSlot"),
+    numberLine<&GameState::toolSlot>(11, "toolSlot"),
+    numberLine<&GameState::playerX>(12, "playerX"),
+    numberLine<&GameState::playerY>(13, "playerY"),
+    textLine<&GameState::currentMusic>(15, "currentMusic"),
+    notWritten(20, 1),
+    notWritten(193, kSaveLineCount - 192),
+};
+
+}  // namespace
+
+int SaveCheck::number(const SaveLineEntry& entry, int k) const { return saveNumber(text(entry, k)); }
+
+const std::string& SaveCheck::text(const SaveLineEntry& entry, int k) const { return lines_[entry.firstLine + k - 1]; }
+
+int SaveCheck::number(int GameState::*field) const {
+    for (const SaveLineEntry& entry : kLayout)
+        if (entry.field == field) return number(entry, 1);
+    std::fprintf(stderr, "vaskelith: a save check reads a field that no save line holds\n");
+    std::abort();
+}
+
+std::span<const SaveLineEntry> saveLayout() { return kLayout; }
+
+void packSaveLayout(const GameState& s, SaveLines& lines) {
+    for (const SaveLineEntry& entry : kLayout)
+        if (entry.pack)
+            for (int k = 0; k < entry.count; ++k) lines[entry.firstLine + k] = entry.pack(s, entry.firstIndex + k);
+}
+
+void unpackSaveLayout(GameState& s, const SaveLines& lines) {
+    for (const SaveLineEntry& entry : kLayout)
+        if (entry.unpack)
+            for (int k = 0; k < entry.count; ++k) entry.unpack(s, entry.firstIndex + k, lines[entry.firstLine + k]);
+}
+
+std::optional<std::string> checkSaveLayout(const SaveLines& lines) {
+    // A scratch world holds the tables and level data the lines refer to,
+    // so that nothing of the running game is touched by the check.
+    std::unique_ptr<GameState> scratch = createGameState();
+    fillTypeTables(*scratch);
+    const SaveCheck c(lines, *scratch);
+    const std::span<const SaveLineEntry> layout = kLayout;
+    for (std::size_t first = 0; first < layout.size();) {
+        std::size_t end = first + 1;
+        while (end < layout.size() && layout[end].checkedWithPrevious) ++end;
+        const std::span<const SaveLineEntry> together = layout.subspan(first, end - first);
+        for (int k = 1; k <= together.front().count; ++k)
+            for (const SaveLineEntry& entry : together) {
+                if (!entry.range.message) continue;
+                const int value = c.number(entry, k);
+                if (value < entry.range.min || value > entry.range.max) return entry.range.message;
+            }
+        for (const SaveLineEntry& entry : together)
+            if (entry.check)
+                if (const char* wrong = entry.check(c, entry)) return wrong;
+        first = end;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vaskelith

@@ -1,0 +1,91 @@
+#pragma once
+// The layout of a saved game: what each of the 200 numbered lines holds, how
+// it is written, how it is read back and which values a load accepts. The
+// table in save_layout.cpp is the only place that knows a line's number;
+// packing, unpacking and the check before a load all walk it.
+//
+// This is layout 1 (kSaveLayoutVersion). No line of a file records it: every
+// save this layout writes leaves lines 20 and 193-200 empty, and the store
+// file's header has its own version, which is the cipher's and not this
+// layout's. A later layout that moves or reinterprets a line must therefore
+// claim one of the empty lines for its number, so that a file without it
+// reads as layout 1.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "world/game_state.h"
+
+namespace vaskelith {
+
+inline constexpr int kSaveLayoutVersion = 1;
+
+using SaveLines = Array1<std::string, kSaveLineCount>;
+
+struct SaveLineEntry;
+
+// What a check of one entry may look at: every line of the file, and a
+// scratch world with the type tables filled, never the running game.
+class SaveCheck {
+public:
+    SaveCheck(const SaveLines& lines, GameState& scratch) : lines_(lines), scratch_(scratch) {}
+    // The k-th line (1-based) of an entry, read as a number.
+    int number(const SaveLineEntry& entry, int k) const;
+    const std::string& text(const SaveLineEntry& entry, int k) const;
+    // The line that holds a number field of the game state, read as a number.
+    int number(int GameState::*field) const;
+    GameState& scratch() const { return scratch_; }
+
+private:
+    const SaveLines& lines_;
+    GameState& scratch_;
+};
+
+// The values a number line accepts; a line outside is refused with the
+// message, which names what is wrong for the player.
+struct SaveRange {
+    int min = 0;
+    int max = 0;
+    const char* message = nullptr;  // nullptr: any number
+};
+
+// One line, or a run of lines that hold the same field of consecutive slots
+// (line firstLine + k - 1 holds slot firstIndex + k - 1).
+struct SaveLineEntry {
+    int firstLine = 0;
+    int count = 1;
+    const char* holds = "";
+    int firstIndex = 1;
+    // Set for a line that holds one number field of the game state, so that
+    // the checks of other lines can find it.
+    int GameState::*field = nullptr;
+    std::string (*pack)(const GameState& s, int index) = nullptr;                // nullptr: never written
+    void (*unpack)(GameState& s, int index, const std::string& text) = nullptr;  // nullptr: not read back
+    SaveRange range{};
+    // Further rules, run after the range of every line of the entry: the
+    // message, or nullptr when the lines can be loaded.
+    const char* (*check)(const SaveCheck& c, const SaveLineEntry& self) = nullptr;
+    // Checked together with the entry before it, slot by slot: slot 1 of
+    // both, then slot 2 of both, and so on. Both have the same count.
+    bool checkedWithPrevious = false;
+
+    int lastLine() const { return firstLine + count - 1; }
+};
+
+// Every entry, in the order in which a load checks them: a file with several
+// faults is refused for the first one found. Unpacking goes in the same
+// order, so a run may rely on the runs above it (a slot's ammunition lands
+// on the weapon its type line put there). Lines that are never written are
+// entries without pack, so the table covers 1..kSaveLineCount exactly once.
+std::span<const SaveLineEntry> saveLayout();
+
+// Lines that no entry packs keep what they held.
+void packSaveLayout(const GameState& s, SaveLines& lines);
+// Only the lines: the type tables must be filled, and `load` starts the sum
+// of the carried weights from whatever it holds.
+void unpackSaveLayout(GameState& s, const SaveLines& lines);
+// Why the lines of a saved game cannot be loaded; nothing when they can.
+std::optional<std::string> checkSaveLayout(const SaveLines& lines);
+
+}  // namespace vaskelith
