@@ -101,15 +101,23 @@ TEST(MessageLine, AnotherWindowTakingTheFocusEmptiesIt) {
     EXPECT_TRUE(h.platform.listItems(Control::ActionList).empty());
 }
 
-TEST(Settings, InstantInformationTwiceReturnsToTheStart) {
-    Harness h;
-    h.menu(MenuItem::InstantInfo);
-    EXPECT_EQ(h.s.instantInfoOff, 1);
-    EXPECT_FALSE(h.platform.menuChecked(MenuItem::InstantInfo));
-    h.menu(MenuItem::InstantInfo);
-    EXPECT_EQ(h.s.instantInfoOff, 0);
-    EXPECT_TRUE(h.platform.menuChecked(MenuItem::InstantInfo));
-    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+TEST(Settings, InstantInformationAndHitPointReportTwiceReturnToTheStart) {
+    const std::pair<MenuItem, int GameState::*> switches[] = {
+        {MenuItem::InstantInfo, &GameState::instantInfoOff},
+        {MenuItem::HitPointReport, &GameState::hitPointReportOff},
+    };
+    for (const auto& [item, off] : switches) {
+        Harness h;
+        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_TRUE(h.platform.menuChecked(item)) << "on at start";
+        h.menu(item);
+        EXPECT_EQ(h.s.*off, 1);
+        EXPECT_FALSE(h.platform.menuChecked(item));
+        h.menu(item);
+        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_TRUE(h.platform.menuChecked(item));
+        EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+    }
 }
 
 TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
@@ -198,9 +206,10 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
     h.menu(MenuItem::SoundTest);
     EXPECT_FALSE(h.platform.isEnabled(Control::MainWindow));
     const std::vector<std::string> items = h.platform.listItems(Control::SoundTestList);
-    ASSERT_EQ(items.size(), 26u);
+    ASSERT_EQ(items.size(), 27u);
     EXPECT_EQ(items[0], "按上下光标选择某音效,按空格键试听。");
     EXPECT_EQ(items[25], "读取保存等待");
+    EXPECT_EQ(items[26], "体力不足三分之一的心跳");
     EXPECT_EQ(h.platform.focus(), Control::SoundTestList);
 
     h.key(kKeySpace);  // the instruction line plays nothing
@@ -208,9 +217,11 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
     h.key(kKeySpace);
     h.key(kKeySpace, kCtrl);
     h.key(kKeySpace, kShift);
+    for (int i = 0; i < 24; ++i) h.key(kKeyDown);
+    h.key(kKeySpace);  // item 25: the effect, not the music of that name
     for (int i = 0; i < 30; ++i) h.key(kKeyDown);
     h.key(kKeySpace);
-    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"step10", "wait"}));
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"step10", "wait", "heartbeat"}));
 
     h.platform.closeSoundTestWindow();
     EXPECT_TRUE(h.platform.isEnabled(Control::MainWindow));

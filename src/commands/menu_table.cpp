@@ -16,6 +16,7 @@ const MenuEntry kEntries[] = {
     {MenuItem::TestGame, "文件(&F)", "测试游戏", 0, false},
     {MenuItem::GameMusic, "设置(&S)", "游戏音乐(&M)", 0, true},
     {MenuItem::InstantInfo, "设置(&S)", "即时信息(&I)", 0, true},
+    {MenuItem::HitPointReport, "设置(&S)", "体力播报(&H)", 0, true},
     {MenuItem::ChapterInfo, "帮助(&H)", "当前章节信息(&C)", 0, false},
     {MenuItem::Instructions, "帮助(&H)", "使用说明(&I)", 0, false},
     {MenuItem::Guide, "帮助(&H)", "游戏攻略(&G)", 0, false},

@@ -54,6 +54,13 @@ void openInstructions(Game& g) { openHelpText(g, MenuItem::Instructions, "readme
 
 void openGuide(Game& g) { openHelpText(g, MenuItem::Guide, "guide.txt"); }
 
+void hitPointReportSwitch(Game& g) {
+    playSound(g, "button");
+    const bool on = !g.platform.menuChecked(MenuItem::HitPointReport);
+    g.platform.setMenuChecked(MenuItem::HitPointReport, on);
+    g.s.hitPointReportOff = on ? 0 : 1;
+}
+
 void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
 
 void menuCommand(Game& g, MenuItem item) {
@@ -66,6 +73,7 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::TestGame: break;  // hidden; does nothing
         case MenuItem::GameMusic: musicSwitch(g); break;
         case MenuItem::InstantInfo: instantInfoSwitch(g); break;
+        case MenuItem::HitPointReport: hitPointReportSwitch(g); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;

@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/text.h"
 #include "sound/sound.h"
 #include "world/real_numbers.h"
 #include "world/resets.h"
@@ -23,7 +24,16 @@ void checkHazard(Game& g, int i) {
     // gameLost clears the area, so keep what the message needs first.
     const std::string hazardName = h.name;
     playSound(g, h.sound);
-    if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+    if (s.hitPoints <= 0)
+        gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+    else
+        playerHurt(g);
+}
+
+void playerHurt(Game& g) {
+    const GameState& s = g.s;
+    if (s.hitPoints * 3 < s.maxHitPoints) playSound(g, "heartbeat");
+    if (s.hitPointReportOff != 1) showMessage(g, "体力" + decimal(s.hitPoints) + "/" + decimal(s.maxHitPoints));
 }
 
 void gameLost(Game& g, const std::string& message) {

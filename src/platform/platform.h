@@ -59,6 +59,7 @@ enum class MenuItem {
     TestGame,
     GameMusic,
     InstantInfo,
+    HitPointReport,
     ChapterInfo,
     Instructions,
     Guide,

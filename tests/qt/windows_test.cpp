@@ -69,7 +69,8 @@ TEST_F(QtGameTest, MenuBarHasTheGamesCaptionsShortcutsAndChecks) {
           {"另存游戏(&A)", "Ctrl+A", false, true},
           {"退出游戏(&X)", "Ctrl+X", false, true},
           {"测试游戏", "", false, false}}},
-        {"设置(&S)", {{"游戏音乐(&M)", "", true, true}, {"即时信息(&I)", "", true, true}}},
+        {"设置(&S)",
+         {{"游戏音乐(&M)", "", true, true}, {"即时信息(&I)", "", true, true}, {"体力播报(&H)", "", true, true}}},
         {"帮助(&H)",
          {{"当前章节信息(&C)", "", false, true},
           {"使用说明(&I)", "", false, true},
@@ -235,7 +236,7 @@ TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
     SoundTestList* list = window->list();
     EXPECT_EQ(list->geometry(), QRect(50, 30, 200, 200));
     EXPECT_EQ(accessibleName(list), QStringLiteral("试听列表框"));
-    ASSERT_EQ(list->count(), 26);
+    ASSERT_EQ(list->count(), 27);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("按上下光标选择某音效,按空格键试听。"));
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(QApplication::focusWidget(), list);
@@ -245,7 +246,8 @@ TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
     EXPECT_EQ(list->currentRow(), 1);
     QTest::keyClick(list, Qt::Key_Space);
     QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(list->currentRow(), 25);
+    EXPECT_EQ(list->currentRow(), 26);
+    QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_Space, Qt::ShiftModifier);
     QTest::keyClick(list, Qt::Key_Space);
@@ -262,7 +264,7 @@ TEST_F(QtGameTest, EveryWayOutOfTheSoundTestGivesTheMainWindowBack) {
     for (const auto& [name, leave] : ways) {
         main().action(MenuItem::SoundTest)->trigger();
         ASSERT_NE(platform.soundTestWindow(), nullptr) << name;
-        EXPECT_EQ(platform.soundTestWindow()->list()->count(), 26) << name;
+        EXPECT_EQ(platform.soundTestWindow()->list()->count(), 27) << name;
         EXPECT_FALSE(main().isEnabled()) << name;
         leave(*platform.soundTestWindow());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -82,6 +82,7 @@ HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options
     lists_[Control::ActionList] = ListState{{"游戏开始"}, 0};
     checked_[MenuItem::GameMusic] = true;
     checked_[MenuItem::InstantInfo] = true;
+    checked_[MenuItem::HitPointReport] = true;
 }
 
 void HeadlessPlatform::record(const std::string& kind, const std::string& text) {
