@@ -34,7 +34,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void openInViewer(const std::filesystem::path&) override {}
+    bool openInViewer(const std::filesystem::path&) override { return true; }
     void playWav(const std::filesystem::path& file) override { benchmark::DoNotOptimize(file.native().data()); }
     void playMp3(const std::filesystem::path&, int) override {}
     void stopMusic() override {}

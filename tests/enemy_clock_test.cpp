@@ -217,7 +217,8 @@ TEST(Strike, TheSerpentsPoisonReplacesAnyOther) {
     EXPECT_EQ(h.s.poison, 8);
     enemyStrike(h.game, 1);
     EXPECT_EQ(h.s.poison, 1);
-    EXPECT_EQ(h.sounds(), (Lines{"atk1", "atk17"}));
+    // The serpent's bite leaves less than a third of the hit points.
+    EXPECT_EQ(h.sounds(), (Lines{"atk1", "atk17", "heartbeat"}));
 }
 
 TEST(Strike, AKillingStrikeLosesTheGameAndTheRestOfTheTickFindsNothing) {
@@ -276,7 +277,7 @@ TEST(Tick, RunsSwitchesHazardsEnemiesThenPoison) {
 
     // The strike leaves 2 hit points and the poison takes them: had poison
     // come first, the sentry would have been the killer.
-    EXPECT_EQ(h.sounds(), (Lines{"buttonoff", "fire0", "atk1", "die0"}));
+    EXPECT_EQ(h.sounds(), (Lines{"buttonoff", "fire0", "atk1", "heartbeat", "die0"}));
     EXPECT_EQ(h.platform.infoText(), "A不幸中毒身亡！游戏失败了！");
 }
 

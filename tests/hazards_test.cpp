@@ -1,11 +1,14 @@
 // Hazards under the player, and the sequence every death leads to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "combat/enemy_clock.h"
 #include "movement/hazards.h"
 #include "platform/platform.h"
+#include "shell/messages.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;
@@ -102,6 +105,8 @@ TEST(GameLost, ADeathOnAStepPlaysOutInOrderAndClearsTheGame) {
               "0 sound step2\n"
               "0 sound fire\n"
               "0 sound die0\n"
+              // The cause is said at once, before the list is locked.
+              "0 message A不幸丧身于火坑！游戏失败了！\n"
               "0 disable actionlist\n"
               "0 music gamefail once\n"
               "0 wait 3000\n"
@@ -142,4 +147,55 @@ TEST(GameLost, TheGameIsBusyWhileTheLossIsTold) {
     EXPECT_EQ(h.sounds(), Sounds{"die0"});
     EXPECT_EQ(h.platform.infoText(), "A被哨兵杀死了！游戏失败了！");
     EXPECT_EQ(h.platform.now(), 3000);
+}
+
+// Standing still in a fight, every blow that leaves the player alive is
+// heard: a heartbeat under a third of the hit points, and the hit points
+// left on the message line while the 体力播报 setting is on.
+TEST(Hurt, HeartbeatUnderAThirdAndTheHitPointsLeftAfterEveryBlow) {
+    struct Case {
+        const char* what;
+        bool strike;  // an enemy's strike, or else a hazard
+        int maxHitPoints, hitPoints, damage, reportOff;
+        bool heartbeat;
+        std::string messageLine;
+    };
+    const Case cases[] = {
+        {"strike, well above a third", true, 100, 100, 60, 0, false, "体力40/100"},
+        {"strike, 34 is not under a third of 100", true, 100, 40, 6, 0, false, "体力34/100"},
+        {"strike, 33 is", true, 100, 40, 7, 0, true, "体力33/100"},
+        {"hazard, under a third", false, 100, 50, 40, 0, true, "体力10/100"},
+        {"a third of 130 lies between 43 and 44", true, 130, 50, 6, 0, false, "体力44/130"},
+        {"a third of 130 lies between 43 and 44", true, 130, 50, 7, 0, true, "体力43/130"},
+        {"report switched off: the cue alone", true, 100, 30, 10, 1, true, "北："},
+        {"a killing strike tells only the death", true, 100, 5, 10, 0, false, "A被哨兵杀死了！游戏失败了！"},
+        {"a killing hazard tells only the death", false, 100, 5, 10, 0, false, "A不幸丧身于电箱！游戏失败了！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        AreaRecord& a = h.startInArea(9, 9, 3, 3);
+        a.enemies[1] = h.s.enemyTypes[1];
+        a.enemies[1].name = "哨兵";
+        a.enemies[1].attack = c.damage;
+        a.enemies[1].poisonStrength = 0;
+        a.traps[1] = hazardAt(3, 3, c.damage);
+        h.s.maxHitPoints = c.maxHitPoints;
+        h.s.hitPoints = c.hitPoints;
+        h.s.hitPointReportOff = c.reportOff;
+        showMessage(h.game, "北：");
+        h.clear();
+        if (c.strike)
+            enemyStrike(h.game, 1);
+        else
+            checkHazard(h.game, 1);
+        const Sounds sounds = h.sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "heartbeat"), c.heartbeat ? 1 : 0);
+        if (c.heartbeat) {
+            EXPECT_EQ(sounds.back(), "heartbeat") << "after the blow's own sound";
+        }
+        // The message line the player hears (the info window of a lost game
+        // has taken it away after the cause was said).
+        EXPECT_EQ(h.messages().empty() ? std::string("北：") : h.messages().front(), c.messageLine);
+    }
 }

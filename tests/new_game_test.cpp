@@ -6,7 +6,9 @@
 
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
+#include "shell/messages.h"
 #include "tests/harness.h"
+#include "world/state_json.h"
 
 using namespace vaskelith;
 using namespace vaskelith::testing;
@@ -41,50 +43,64 @@ TEST(NewGame, TheNumberTypedSetsTheDifficultyAndTheInfoGivesItBack) {
 
 TEST(NewGame, AnythingButOneToThreeIsAskedAgain) {
     Harness h;
-    for (const char* wrong : {"4", "0", "-1", "abc", "", "cancel", "2.5"}) {
+    for (const char* wrong : {"4", "0", "-1", "abc", "", "2.5"}) {
         h.answer(wrong);
         h.answer("ok");
     }
     answerNewGame(h, "2", "Q");
     h.menu(MenuItem::NewGame);
     const std::vector<std::string> inputs = h.said("input");
-    ASSERT_EQ(inputs.size(), 9u);
+    ASSERT_EQ(inputs.size(), 8u);
     EXPECT_EQ(inputs[0], "(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 4");
-    EXPECT_EQ(inputs[7], "(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 2");
-    EXPECT_EQ(inputs[8], "请输入游戏者的姓名： -> Q");
-    std::vector<std::string> boxes(7, "输入有误！");
+    EXPECT_EQ(inputs[6], "(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 2");
+    EXPECT_EQ(inputs[7], "请输入游戏者的姓名： -> Q");
+    std::vector<std::string> boxes(6, "输入有误！");
     boxes.push_back("本次游戏的难度为2");
     EXPECT_EQ(h.said("msgbox"), boxes);
-    EXPECT_EQ(h.sounds(), std::vector<std::string>(7, "error"));
+    EXPECT_EQ(h.sounds(), std::vector<std::string>(6, "error"));
     EXPECT_EQ(h.s.difficulty, 0);
 }
 
-TEST(NewGame, AnEmptyNameAbandonsTheNewGameAndTheRunningOneGoesOn) {
-    Harness h;
-    answerNewGame(h, "1", "Q");
-    h.menu(MenuItem::NewGame);
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
-    h.s.experience = 30;
-    h.s.playerX = 3;
-    h.s.playerY = 9;
-    const AreaRecord area = h.s.currentArea;
-    h.clear();
-
-    for (const char* name : {"", "cancel"}) {
-        answerNewGame(h, "3", name);
+// A new game chosen by mistake (Ctrl+N in the middle of play) can be left
+// at either box, and an empty name gives it up too: the running game goes
+// on exactly as it was, its difficulty and the player's name included.
+TEST(NewGame, CancelOrAnEmptyNameLeavesTheRunningGameExactlyAsItWas) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> answers;
+        std::vector<std::string> boxes;
+        std::vector<std::string> sounds;
+        std::string messageLine;
+    };
+    const Case cases[] = {
+        {"difficulty box cancelled", {"cancel"}, {}, {}, "已取消"},
+        {"wrong number, then cancelled", {"7", "ok", "cancel"}, {"输入有误！"}, {"error"}, "已取消"},
+        {"name box cancelled", {"3", "ok", "cancel"}, {"本次游戏的难度为3"}, {}, "已取消"},
+        {"name left empty", {"3", "ok", ""}, {"本次游戏的难度为3", "姓名不能为空！"}, {"error"}, "Q进入了走廊"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        answerNewGame(h, "1", "Q");
         h.menu(MenuItem::NewGame);
-        EXPECT_EQ(h.sounds(), std::vector<std::string>{"error"});
-        EXPECT_EQ(h.said("msgbox"), (std::vector<std::string>{"本次游戏的难度为3", "姓名不能为空！"}));
+        h.s.weaponSlots[1] = h.s.weaponTypes[2];
+        h.s.experience = 30;
+        h.s.playerX = 3;
+        h.s.playerY = 9;
+        showMessage(h.game, "Q进入了走廊");
+        const std::string before = stateToJson(h.s);
+        h.clear();
+
+        for (const std::string& a : c.answers) h.answer(a);
+        h.menu(MenuItem::NewGame);
+        EXPECT_EQ(h.said("msgbox"), c.boxes);
+        EXPECT_EQ(h.sounds(), c.sounds);
         EXPECT_TRUE(h.said("info").empty());
         EXPECT_TRUE(h.said("timer").empty());
-        EXPECT_EQ(h.s.difficulty, 1);
-        EXPECT_EQ(h.s.playerName, "");
-        EXPECT_EQ(h.s.weaponSlots[1].name, "手枪");
-        EXPECT_EQ(h.s.experience, 30);
-        EXPECT_EQ(h.s.playerX, 3);
-        EXPECT_EQ(h.s.playerY, 9);
-        EXPECT_TRUE(h.s.currentArea == area);
-        h.clear();
+        EXPECT_EQ(h.messageLine(), c.messageLine);
+        EXPECT_EQ(h.s.difficulty, -1);
+        EXPECT_EQ(h.s.playerName, "Q");
+        EXPECT_EQ(stateToJson(h.s), before);
     }
 }
 
@@ -155,8 +171,8 @@ TEST(NewGame, OkOnTheBoxesConfirmsTheirInitialText) {
     h.answer("ok");  // the box that confirms it
     h.answer("ok");  // name box, left empty
     h.menu(MenuItem::NewGame);
-    EXPECT_EQ(h.s.difficulty, -1);
+    EXPECT_EQ(h.said("input"), (std::vector<std::string>{"(选择难度) 请输入游戏难度1:初级,2:中级,3:高级 -> 1",
+                                                         "请输入游戏者的姓名： -> "}));
     EXPECT_EQ(h.said("msgbox"), (std::vector<std::string>{"本次游戏的难度为1", "姓名不能为空！"}));
-    EXPECT_EQ(h.s.playerName, "");
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"error"});
 }

@@ -1,6 +1,10 @@
 // The shell: start-up, busy time, the message line, settings and menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/busy.h"
 #include "shell/messages.h"
@@ -9,6 +13,7 @@
 
 using namespace vaskelith;
 using namespace vaskelith::testing;
+namespace fs = std::filesystem;
 
 TEST(StartUp, MainWindowComesUpQuietAndLocked) {
     HeadlessPlatform platform;
@@ -27,15 +32,18 @@ TEST(StartUp, MainWindowComesUpQuietAndLocked) {
               "0 caption mainwindow Vaskelith\n"
               "0 disable actionlist\n"
               "0 music gamebegin once\n"
-              "0 hide 测试游戏\n");
+              "0 hide 测试游戏\n"
+              "0 message 游戏开始。新游戏请按Ctrl+N，继续游戏请按Ctrl+C。\n");
     EXPECT_EQ(game.s.currentMusic, "");
-    // The list is drawn with one item of its own, before any message.
-    EXPECT_EQ(platform.listItems(Control::ActionList), std::vector<std::string>{"游戏开始"});
+    // The list says how to begin, with the menu's own keys.
+    EXPECT_EQ(platform.listItems(Control::ActionList),
+              std::vector<std::string>{"游戏开始。新游戏请按Ctrl+N，继续游戏请按Ctrl+C。"});
+    EXPECT_EQ(platform.listCurrent(Control::ActionList), 0);
 
     // A disabled action list takes no keys at all.
     platform.pressKey(kKeyUp, kNoModifier);
     platform.typeCharacter(U'a');
-    EXPECT_EQ(platform.transcript().size(), 6u);
+    EXPECT_EQ(platform.transcript().size(), 7u);
 }
 
 TEST(BusyTime, ShortenedBySpeedAndNeverBelow55) {
@@ -93,15 +101,23 @@ TEST(MessageLine, AnotherWindowTakingTheFocusEmptiesIt) {
     EXPECT_TRUE(h.platform.listItems(Control::ActionList).empty());
 }
 
-TEST(Settings, InstantInformationTwiceReturnsToTheStart) {
-    Harness h;
-    h.menu(MenuItem::InstantInfo);
-    EXPECT_EQ(h.s.instantInfoOff, 1);
-    EXPECT_FALSE(h.platform.menuChecked(MenuItem::InstantInfo));
-    h.menu(MenuItem::InstantInfo);
-    EXPECT_EQ(h.s.instantInfoOff, 0);
-    EXPECT_TRUE(h.platform.menuChecked(MenuItem::InstantInfo));
-    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+TEST(Settings, InstantInformationAndHitPointReportTwiceReturnToTheStart) {
+    const std::pair<MenuItem, int GameState::*> switches[] = {
+        {MenuItem::InstantInfo, &GameState::instantInfoOff},
+        {MenuItem::HitPointReport, &GameState::hitPointReportOff},
+    };
+    for (const auto& [item, off] : switches) {
+        Harness h;
+        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_TRUE(h.platform.menuChecked(item)) << "on at start";
+        h.menu(item);
+        EXPECT_EQ(h.s.*off, 1);
+        EXPECT_FALSE(h.platform.menuChecked(item));
+        h.menu(item);
+        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_TRUE(h.platform.menuChecked(item));
+        EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
+    }
 }
 
 TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
@@ -150,12 +166,35 @@ TEST(Closing, CancelKeepsTheGameAndOkEndsIt) {
     EXPECT_TRUE(h.platform.mainWindowDestroyed());
 }
 
+TEST(Help, WithoutAViewerTheInfoWindowShowsTheText) {
+    HeadlessPlatform::Options options;
+    options.desktopViewer = false;
+    Harness h(options);
+    const std::pair<MenuItem, const char*> texts[] = {
+        {MenuItem::Instructions, "readme.txt"},
+        {MenuItem::Guide, "guide.txt"},
+    };
+    for (const auto& [item, file] : texts) {
+        h.clear();
+        h.menu(item);
+        EXPECT_EQ(h.said("open"), std::vector<std::string>{std::string(file) + " -> no viewer"});
+        ASSERT_TRUE(h.platform.infoWindowOpen()) << file;
+        EXPECT_EQ(h.platform.infoTitle(), item == MenuItem::Instructions ? "使用说明" : "游戏攻略");
+        const std::optional<std::string> onDisk = readWholeFile(fs::path(VASKELITH_SOURCE_DIR) / "data/help" / file);
+        ASSERT_TRUE(onDisk.has_value()) << file;
+        EXPECT_EQ(h.platform.infoText(), *onDisk) << "the whole text, as the viewer would show it";
+        EXPECT_EQ(h.platform.focus(), Control::InfoEdit);
+        h.platform.closeInfoWindow();
+    }
+}
+
 TEST(Help, FilesOpenFromTheRunDirectoryAndAboutNamesTheGame) {
     Harness h;
     h.menu(MenuItem::Instructions);
     h.menu(MenuItem::Guide);
     h.menu(MenuItem::About);
     EXPECT_EQ(h.said("open"), (std::vector<std::string>{"readme.txt", "guide.txt"}));
+    EXPECT_FALSE(h.platform.infoWindowOpen()) << "the viewer shows them";
     const std::vector<std::string> boxes = h.said("msgbox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("(关于) 游戏名称：Vaskelith\\n游戏版本：3.1\\n", 0), 0u) << boxes[0];
@@ -167,9 +206,10 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
     h.menu(MenuItem::SoundTest);
     EXPECT_FALSE(h.platform.isEnabled(Control::MainWindow));
     const std::vector<std::string> items = h.platform.listItems(Control::SoundTestList);
-    ASSERT_EQ(items.size(), 26u);
+    ASSERT_EQ(items.size(), 27u);
     EXPECT_EQ(items[0], "按上下光标选择某音效,按空格键试听。");
     EXPECT_EQ(items[25], "读取保存等待");
+    EXPECT_EQ(items[26], "体力不足三分之一的心跳");
     EXPECT_EQ(h.platform.focus(), Control::SoundTestList);
 
     h.key(kKeySpace);  // the instruction line plays nothing
@@ -177,9 +217,11 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
     h.key(kKeySpace);
     h.key(kKeySpace, kCtrl);
     h.key(kKeySpace, kShift);
+    for (int i = 0; i < 24; ++i) h.key(kKeyDown);
+    h.key(kKeySpace);  // item 25: the effect, not the music of that name
     for (int i = 0; i < 30; ++i) h.key(kKeyDown);
     h.key(kKeySpace);
-    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"step10", "wait"}));
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"step10", "wait", "heartbeat"}));
 
     h.platform.closeSoundTestWindow();
     EXPECT_TRUE(h.platform.isEnabled(Control::MainWindow));
@@ -190,12 +232,12 @@ TEST(SoundTestWindow, ListsTheCuesAndPlaysTheSelectedOne) {
 }
 
 TEST(Headless, ADialogLoopWithNoAnswersEndsTheRunInsteadOfHanging) {
-    // The difficulty box asks until it gets 1, 2 or 3; a script that queued
-    // nothing must stop with a reason, not spin for ever.
+    // A rule that asks until it gets an answer it likes must not spin for
+    // ever in a script that queued nothing: it stops with a reason.
     EXPECT_EXIT(
         {
             Harness h;
-            h.menu(MenuItem::NewGame);
+            for (;;) h.platform.inputBox("请输入密码", "", "", true);
         },
         ::testing::ExitedWithCode(3), "script stalled: a dialog keeps asking");
 }

@@ -145,5 +145,5 @@ TEST(Walking, AStepTellsItselfInOrder) {
     h.key(kKeyUp);
     EXPECT_EQ(h.sounds(), (Sounds{"step2", "beepstep2", "fire", "alarm2r"}));
     EXPECT_EQ(h.s.hitPoints, 80);
-    EXPECT_EQ(h.messages(), std::vector<std::string>{}) << "walking shows nothing";
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"体力80/100"}) << "only the hazard's blow is told";
 }

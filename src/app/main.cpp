@@ -10,7 +10,9 @@
 #include "build_info.h"
 #include "commands/dispatcher.h"
 #include "platform/files.h"
+#include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/translations.h"
 #include "shell/game.h"
 
 using namespace vaskelith;
@@ -29,8 +31,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication app(argc, argv);
+    qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    qt::installChineseTranslations(app);
     QApplication::setApplicationVersion(QStringLiteral(VASKELITH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VASKELITH_APP_ID));
     // The program ends when the main window is destroyed, not when the last

@@ -104,8 +104,11 @@ void enterChapter(Game& g) {
     if (!chapter.openingSound.empty()) playSound(g, chapter.openingSound);
     s.hitPoints = s.maxHitPoints;
     s.infoTitle = "游戏开始";
-    s.infoText = "第" + decimal(s.currentChapter) + "章：" + chapter.name + "\r\n" + chapter.story;
+    const std::string heading = "第" + decimal(s.currentChapter) + "章：" + chapter.name;
+    s.infoText = heading + "\r\n" + chapter.story;
     showInfoWindow(g);
+    // Back from the story, the player hears where the game stands.
+    setMessageOnReturn(g, heading);
 }
 
 void endChapter(Game& g) {
@@ -130,6 +133,7 @@ void showGameEnding(Game& g) {
     g.s.infoText = g.s.playerName + "已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！";
     showInfoWindow(g);
     g.platform.setEnabled(Control::ActionList, false);
+    setMessageOnReturn(g, g.howToBegin);
 }
 
 void showChapterInfo(Game& g) {

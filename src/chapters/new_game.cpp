@@ -7,6 +7,7 @@
 #include "chapters/chapter_life.h"
 #include "combat/experience.h"
 #include "shell/game.h"
+#include "shell/messages.h"
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "types/type_tables.h"
@@ -15,11 +16,9 @@
 namespace vaskelith {
 
 namespace {
-// What an integer box leaves: the typed whole number, or 0 when it was
-// cancelled or holds anything else.
-int numberLeftBy(const std::optional<std::string>& answer) {
-    if (!answer) return 0;
-    const std::string& text = *answer;
+// The whole number typed into an integer box, or 0 when it holds anything
+// else.
+int typedNumber(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return 0;
     const auto last = text.find_last_not_of(' ');
@@ -31,14 +30,14 @@ int numberLeftBy(const std::optional<std::string>& answer) {
 }
 }  // namespace
 
-int askDifficulty(Game& g) {
+std::optional<int> askDifficulty(Game& g) {
     for (;;) {
-        const int number =
-            numberLeftBy(g.platform.inputBox("请输入游戏难度1:初级,2:中级,3:高级", "选择难度", "1", true));
-        if (number >= 1 && number <= 3) {
-            g.s.difficulty = static_cast<int>(number - 2.0);
-            return number;
-        }
+        const std::optional<std::string> answer =
+            g.platform.inputBox("请输入游戏难度1:初级,2:中级,3:高级", "选择难度", "1", true);
+        // Cancel is the way out of a new game chosen by mistake.
+        if (!answer) return std::nullopt;
+        const int number = typedNumber(*answer);
+        if (number >= 1 && number <= 3) return number;
         playSound(g, "error");
         g.platform.messageBox("输入有误！", "", false);
     }
@@ -46,15 +45,27 @@ int askDifficulty(Game& g) {
 
 void newGame(Game& g) {
     GameState& s = g.s;
-    fillTypeTables(s);
-    const int number = askDifficulty(g);
-    g.platform.messageBox("本次游戏的难度为" + decimal(number), "", false);
-    s.playerName = g.platform.inputBox("请输入游戏者的姓名：", "", "", false).value_or("");
-    if (s.playerName.empty()) {
+    const std::optional<int> number = askDifficulty(g);
+    if (!number) {
+        tellCancelled(g);
+        return;
+    }
+    g.platform.messageBox("本次游戏的难度为" + decimal(*number), "", false);
+    const std::optional<std::string> name = g.platform.inputBox("请输入游戏者的姓名：", "", "", false);
+    if (!name) {
+        tellCancelled(g);
+        return;
+    }
+    if (name->empty()) {
         playSound(g, "error");
         g.platform.messageBox("姓名不能为空！", "", false);
         return;
     }
+    // Only now is the running game given up: until here the player could
+    // still change their mind and find it exactly as it was.
+    s.difficulty = static_cast<int>(*number - 2.0);
+    s.playerName = *name;
+    fillTypeTables(s);
     resetGame(s);
     fillChapterTable(s);
     s.level = 1;

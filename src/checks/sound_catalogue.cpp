@@ -17,9 +17,9 @@ namespace vaskelith {
 namespace {
 // The cues that are not built from data: outcomes of actions and the
 // game's own moments.
-const char* const kFixedEffects[] = {"button", "empty",    "barrier", "die0",     "ban",      "nobullet",
-                                     "cant",   "lock1",    "lock2",   "getthing", "getarmor", "check",
-                                     "change", "nochange", "convert", "save",     "finish",   "error"};
+const char* const kFixedEffects[] = {"button",  "empty", "barrier",  "die0",     "ban",      "nobullet", "cant",
+                                     "lock1",   "lock2", "getthing", "getarmor", "check",    "change",   "nochange",
+                                     "convert", "save",  "finish",   "error",    "heartbeat"};
 const char* const kJingles[] = {"gamebegin", "gamefail", "gameover"};
 }  // namespace
 

@@ -183,7 +183,10 @@ void enemyStrike(Game& g, int slot) {
     if (e.poisonStrength > 0) s.poison = e.poisonStrength;
     s.hitPoints -= damage;
     e.charge = static_cast<int>(static_cast<double>(e.charge) - e.strikeCost);
-    if (s.hitPoints <= 0) gameLost(g, s.playerName + "被" + e.name + "杀死了！");
+    if (s.hitPoints <= 0)
+        gameLost(g, s.playerName + "被" + e.name + "杀死了！");
+    else
+        playerHurt(g);
 }
 
 void enemyDeath(Game& g, int slot) {

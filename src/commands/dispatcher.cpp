@@ -8,6 +8,7 @@
 #include "commands/startup.h"
 #include "shell/busy.h"
 #include "shell/game.h"
+#include "shell/messages.h"
 #include "sound/sound_test.h"
 
 namespace vaskelith {
@@ -48,6 +49,12 @@ void Dispatcher::mainWindowDeactivated() {
     // Not a game handler: emptying the message line is safe at any moment,
     // and a dialog opened by a handler deactivates the window too.
     clearActionList(game_);
+}
+
+void Dispatcher::mainWindowActivated() {
+    // Not a game handler either: the window comes back between the dialogs
+    // of one handler too, and the list must not stay empty then.
+    restoreMessageLine(game_);
 }
 
 void Dispatcher::actionKeyDown(int keyCode, int modifiers) {

@@ -22,6 +22,7 @@ public:
     // Returns true when the window may close.
     bool closeRequested();
     void mainWindowDeactivated();
+    void mainWindowActivated();
     void actionKeyDown(int keyCode, int modifiers);
     void actionCharacter(char32_t character);
     void timerFired(Timer timer);

@@ -16,6 +16,7 @@ const MenuEntry kEntries[] = {
     {MenuItem::TestGame, "文件(&F)", "测试游戏", 0, false, nullptr},
     {MenuItem::GameMusic, "设置(&S)", "游戏音乐(&M)", 0, true, nullptr},
     {MenuItem::InstantInfo, "设置(&S)", "即时信息(&I)", 0, true, nullptr},
+    {MenuItem::HitPointReport, "设置(&S)", "体力播报(&H)", 0, true, nullptr},
     // The accelerator is the number of the function key.
     {MenuItem::MusicVolumeDown, "设置(&S)", "减小音乐音量(&5)", 0, false, "F5"},
     {MenuItem::MusicVolumeUp, "设置(&S)", "增大音乐音量(&6)", 0, false, "F6"},
@@ -42,6 +43,8 @@ const MenuEntry& menuEntry(MenuItem item) {
     std::fprintf(stderr, "vaskelith: menu item without an entry\n");
     std::abort();
 }
+
+std::string plainCaption(MenuItem item) { return withoutAccelerator(menuEntry(item).caption); }
 
 const MenuEntry* findMenuEntry(const char* caption) {
     const std::string wanted = caption;

@@ -3,6 +3,7 @@
 // and shortcuts are written once.
 
 #include <span>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -21,6 +22,8 @@ struct MenuEntry {
 
 std::span<const MenuEntry> menuEntries();
 const MenuEntry& menuEntry(MenuItem item);
+// The caption as the player reads it, without the "(&X)" part.
+std::string plainCaption(MenuItem item);
 // Finds an item by its caption, with or without the "(&X)" part.
 const MenuEntry* findMenuEntry(const char* caption);
 

@@ -1,8 +1,13 @@
 #include "commands/menus.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
+#include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "commands/volume_keys.h"
 #include "saving/save_load.h"
@@ -10,6 +15,7 @@
 #include "shell/messages.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
+#include "world/embedded_data.h"
 
 namespace vaskelith {
 
@@ -32,9 +38,29 @@ void instantInfoSwitch(Game& g) {
     }
 }
 
-void openInstructions(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "readme.txt"); }
+namespace {
+// Opens a help text in the desktop's viewer; where none can be started, the
+// info window shows the same text, built into the program, so that the menu
+// item is never silent.
+void openHelpText(Game& g, MenuItem item, const char* fileName) {
+    if (g.platform.openInViewer(g.platform.runDirectory() / fileName)) return;
+    const std::optional<std::string_view> text = embeddedFile(std::string("help/") + fileName);
+    g.s.infoTitle = plainCaption(item);
+    g.s.infoText = text ? std::string(*text) : std::string();
+    showInfoWindow(g);
+}
+}  // namespace
 
-void openGuide(Game& g) { g.platform.openInViewer(g.platform.runDirectory() / "guide.txt"); }
+void openInstructions(Game& g) { openHelpText(g, MenuItem::Instructions, "readme.txt"); }
+
+void openGuide(Game& g) { openHelpText(g, MenuItem::Guide, "guide.txt"); }
+
+void hitPointReportSwitch(Game& g) {
+    playSound(g, "button");
+    const bool on = !g.platform.menuChecked(MenuItem::HitPointReport);
+    g.platform.setMenuChecked(MenuItem::HitPointReport, on);
+    g.s.hitPointReportOff = on ? 0 : 1;
+}
 
 void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
 
@@ -52,6 +78,7 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::MusicVolumeUp: musicVolumeUp(g); break;
         case MenuItem::EffectsVolumeDown: effectsVolumeDown(g); break;
         case MenuItem::EffectsVolumeUp: effectsVolumeUp(g); break;
+        case MenuItem::HitPointReport: hitPointReportSwitch(g); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;

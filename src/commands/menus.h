@@ -9,6 +9,7 @@ void menuCommand(Game& g, MenuItem item);
 
 // The commands of the settings and help menus that belong to no rule.
 void instantInfoSwitch(Game& g);
+void hitPointReportSwitch(Game& g);
 void openInstructions(Game& g);
 void openGuide(Game& g);
 void showAbout(Game& g);

@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/text.h"
 #include "sound/sound.h"
 #include "world/real_numbers.h"
 #include "world/resets.h"
@@ -23,11 +24,23 @@ void checkHazard(Game& g, int i) {
     // gameLost clears the area, so keep what the message needs first.
     const std::string hazardName = h.name;
     playSound(g, h.sound);
-    if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+    if (s.hitPoints <= 0)
+        gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+    else
+        playerHurt(g);
+}
+
+void playerHurt(Game& g) {
+    const GameState& s = g.s;
+    if (s.hitPoints * 3 < s.maxHitPoints) playSound(g, "heartbeat");
+    if (s.hitPointReportOff != 1) showMessage(g, "体力" + decimal(s.hitPoints) + "/" + decimal(s.maxHitPoints));
 }
 
 void gameLost(Game& g, const std::string& message) {
     playSound(g, "die0");
+    // The cause is the first thing the player hears, at once: the info
+    // window that tells it again comes only after the wait.
+    showMessage(g, message + "游戏失败了！");
     g.platform.setEnabled(Control::ActionList, false);
     resetGame(g.s);
     g.s.playerBusy = 1;
@@ -36,6 +49,7 @@ void gameLost(Game& g, const std::string& message) {
     g.s.infoTitle = "游戏失败！";
     g.s.infoText = message + "游戏失败了！";
     showInfoWindow(g);
+    setMessageOnReturn(g, g.howToBegin);
 }
 
 }  // namespace vaskelith

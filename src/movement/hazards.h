@@ -12,6 +12,11 @@ bool hazardHurts(const TrapRecord& h, const ArmorRecord& armor);
 
 // Hurts the player standing on active hazard slot i (1..5).
 void checkHazard(Game& g, int i);
+// A strike or a hazard has taken hit points and left the player alive: a
+// heartbeat warns under a third of the maximum, and the hit points left are
+// told while the 体力播报 setting is on. Standing still in a fight is silent
+// otherwise.
+void playerHurt(Game& g);
 // Every death ends here: the game is reset and the loss is told.
 void gameLost(Game& g, const std::string& message);
 }  // namespace vaskelith

@@ -67,6 +67,7 @@ enum class MenuItem {
     MusicVolumeUp,
     EffectsVolumeDown,
     EffectsVolumeUp,
+    HitPointReport,
     ChapterInfo,
     Instructions,
     Guide,
@@ -121,7 +122,9 @@ public:
                                                 const std::string& initial, bool integer) = 0;
     // Returns the chosen file, or nothing when the dialog is cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
-    virtual void openInViewer(const std::filesystem::path& file) = 0;
+    // Opens the file in the desktop's viewer; false when no viewer could be
+    // started.
+    virtual bool openInViewer(const std::filesystem::path& file) = 0;
 
     // Media. Effects never block and mix over each other; music replaces music.
     virtual void playWav(const std::filesystem::path& file) = 0;

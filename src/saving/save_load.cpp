@@ -1,6 +1,7 @@
 #include "saving/save_load.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -68,6 +69,9 @@ bool writeSaveFile(Game& g, const std::string& fileName) {
     const bool written = replaceStoreSection(g.platform, fileName, password, kSection, pairs, maxSaveFileBytes());
     if (written) {
         playSound(g, "save");
+        // The words matter after a file dialog: coming back to the game the
+        // player hears which file now holds it.
+        showMessage(g, "游戏已保存：" + std::filesystem::path(fileName).stem().string());
     } else {
         // Telling the player is the point: a save that silently failed is a
         // lost game later.
@@ -163,6 +167,7 @@ void saveGameAs(Game& g) {
     if (!chosen) {
         g.platform.setEnabled(Control::ActionList, true);
         g.platform.setFocus(Control::ActionList);
+        tellCancelled(g);
         return;
     }
     // Remembered only once it holds this game: 保存游戏 must never write
@@ -179,7 +184,10 @@ void loadGame(Game& g) {
     const std::optional<std::string> chosen = g.platform.fileDialog(g.fileDialog);
     // The running game is kept until the chosen file has been read and found
     // sound; only then is it replaced.
-    if (!chosen) return;
+    if (!chosen) {
+        tellCancelled(g);
+        return;
+    }
 
     std::vector<std::string> keys;
     for (int i = 1; i <= kSaveLineCount; ++i) keys.push_back(decimal(i));
@@ -213,6 +221,9 @@ void loadGame(Game& g) {
     playMusic(g, "wait");
     for (int i = 1; i <= kSaveLineCount; ++i) g.s.saveLines[i] = values[static_cast<std::size_t>(i - 1)];
     playSound(g, "finish");
+    // Before the game is rebuilt: a chapter that starts again or the end of
+    // the game then has the last word.
+    showMessage(g, "游戏已读取");
     unpackSaveLines(g);
 }
 

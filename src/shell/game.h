@@ -3,6 +3,7 @@
 // operation of the rules takes the Game it acts on.
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 #include "world/game_state.h"
@@ -21,6 +22,13 @@ struct Game {
     FileDialogRequest fileDialog;
     // The player has heard that the settings file cannot be used; said once.
     bool settingsProblemTold = false;
+    // What the message line says when the player comes back to the main
+    // window: leaving it empties the list, and coming back must not meet an
+    // empty one.
+    std::string messageLine;
+    // What the message line says when no game runs: how to begin one, with
+    // the keys of the menu (set at start-up from the menu table).
+    std::string howToBegin;
 };
 
 }  // namespace vaskelith

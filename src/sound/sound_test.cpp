@@ -33,6 +33,7 @@ const SoundTestEntry kSoundTestEntries[] = {
     {"lock1", "出口被锁"},
     {"lock2", "容器被锁"},
     {"wait", "读取保存等待"},
+    {"heartbeat", "体力不足三分之一的心跳"},
 };
 }  // namespace
 

@@ -70,6 +70,9 @@ struct GameState {
     int level = 0;
     int currentChapter = 0;
     int instantInfoOff = 0;
+    // 0 = the hit points left are told after every strike or hazard (the
+    // start value; the menu item 体力播报 is checked), 1 = not told.
+    int hitPointReportOff = 0;
     Array1<WeaponRecord, 50> weaponTypes;
     Array1<ToolRecord, 100> toolTypes;
     int maxLoad = 0;

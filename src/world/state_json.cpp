@@ -310,6 +310,7 @@ std::string stateToJson(const GameState& s) {
         .field("level", s.level)
         .field("currentChapter", s.currentChapter)
         .field("instantInfoOff", s.instantInfoOff)
+        .field("hitPointReportOff", s.hitPointReportOff)
         .field("maxLoad", s.maxLoad)
         .field("currentAreaIndex", s.currentAreaIndex)
         .raw("saveLines", saveLines)

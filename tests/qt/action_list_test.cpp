@@ -2,6 +2,7 @@
 // the key code and modifier state the rules expect, and the list itself
 // moves nothing.
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <filesystem>
 
@@ -227,6 +228,53 @@ TEST_F(QtGameTest, MessageReplacesTheItemAndBecomesCurrentAndSelected) {
     EXPECT_EQ(actionList().currentRow(), 0);
     EXPECT_TRUE(actionList().item(0)->isSelected());
     EXPECT_EQ(platform.listCurrent(Control::ActionList), 0);
+}
+
+TEST_F(QtGameTest, TheLockedListHasTheFocusSaysHowToBeginAndTakesNoKeys) {
+    std::vector<std::pair<int, int>> forwarded;
+    actionList().onKeyDown = [&](int code, int modifiers) { forwarded.emplace_back(code, modifiers); };
+    ASSERT_TRUE(activateMain());
+    EXPECT_TRUE(actionList().hasFocus()) << "the screen reader finds the list at start-up";
+    EXPECT_EQ(items(actionList()),
+              std::vector<QString>{QStringLiteral("游戏开始。新游戏请按Ctrl+N，继续游戏请按Ctrl+C。")});
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Space, Qt::Key_A}) QTest::keyClick(&actionList(), key);
+    EXPECT_TRUE(forwarded.empty()) << "no key reaches the game before it runs";
+    EXPECT_TRUE(audio.effects.empty());
+
+    startTestArea(game);
+    QTest::keyClick(&actionList(), Qt::Key_Up);
+    EXPECT_EQ(forwarded, (std::vector<std::pair<int, int>>{{kKeyUp, kNoModifier}}));
+}
+
+// The screen reader's bridge delivers a held Alt late, after Alt+H has
+// opened the help menu: the menu stays open and the arrow keys move in it.
+TEST_F(QtGameTest, ALateAltFromTheScreenReaderLeavesTheMenuOpen) {
+    ASSERT_TRUE(activateMain());
+    QTest::keyPress(&actionList(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(&actionList(), Qt::Key_H, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+H opens the help menu";
+    ASSERT_EQ(menu->title(), QStringLiteral("帮助(&H)"));
+
+    // As the bridge sends them: not from the window system, to the window
+    // that had the keyboard when they were pressed.
+    QKeyEvent latePress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent lateRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(main().windowHandle(), &latePress);
+    QCoreApplication::sendEvent(main().windowHandle(), &lateRelease);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), menu) << "the menu is still open";
+
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("使用说明(&I)")) << "Down moves in the menu";
+
+    // An Alt pressed in the open menu, delivered the same way, closes it.
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(menu->windowHandle(), &alt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    menu->close();
 }
 
 TEST_F(QtGameTest, CtrlLetterShortcutsStillWorkFromTheFocusedList) {

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/qt/application.h"
+#include "platform/qt/translations.h"
+
 namespace {
 QtMessageHandler defaultHandler = nullptr;
 
@@ -27,8 +30,10 @@ int main(int argc, char** argv) {
     // No display is needed: the windows are real, only never shown on a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietOffscreen);
-    QApplication app(argc, argv);
+    vaskelith::qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
+    // As the game does at start-up; a test checks that it worked.
+    vaskelith::qt::installChineseTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "chapters/chapter_life.h"
 #include "chapters/test_area.h"
 #include "shell/busy.h"
 #include "shell/messages.h"
@@ -41,8 +43,10 @@ TEST_F(QtGameTest, MainWindowComesUpAsDesigned) {
     EXPECT_FALSE(main().windowIcon().pixmap(32, 32).toImage().isNull());
 
     EXPECT_EQ(actionList().geometry(), QRect(50, 74, 700, 100));
-    EXPECT_FALSE(actionList().isEnabled());
-    EXPECT_EQ(items(actionList()), std::vector<QString>{QStringLiteral("游戏开始")});
+    EXPECT_FALSE(actionList().takesKeys());
+    EXPECT_TRUE(actionList().isEnabled()) << "locked, but it can have the focus and be read";
+    EXPECT_EQ(items(actionList()),
+              std::vector<QString>{QStringLiteral("游戏开始。新游戏请按Ctrl+N，继续游戏请按Ctrl+C。")});
     EXPECT_EQ(actionList().currentRow(), 0);
     EXPECT_EQ(accessibleName(&actionList()), QStringLiteral("行动列表框"));
 
@@ -197,6 +201,35 @@ TEST_F(QtGameTest, InfoWindowShowsTitleAndTextAndClosesWithItsButton) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main())) << "the keyboard goes back to the main window";
 }
 
+TEST_F(QtGameTest, EachStoryParagraphIsOneLineForTheScreenReader) {
+    game.s.playerName = "王五";
+    fillChapterTable(game.s);
+    const std::string story = game.s.chapters[1].story;
+    ASSERT_GT(story.size(), 300u) << "a story long enough to wrap";
+    platform.showInfoWindow("游戏开始", "第1章：寄生前奏\r\n" + story);
+    QPlainTextEdit* edit = platform.infoWindow()->edit();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.infoWindow()));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QStringList paragraphs = edit->toPlainText().split(u'\n');
+    ASSERT_GE(paragraphs.size(), 5);
+    int offset = 0;
+    for (const QString& paragraph : paragraphs) {
+        // What a screen reader asks for when the caret moves down a line:
+        // the whole paragraph, not the part that fits the box's width.
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line.trimmed().toStdString(), paragraph.toStdString());
+        EXPECT_EQ(start, offset);
+        offset += static_cast<int>(paragraph.size()) + 1;
+    }
+    EXPECT_GT(edit->horizontalScrollBar()->maximum(), 0) << "the rest of a long line is a scroll away";
+}
+
 TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
     main().action(MenuItem::SoundTest)->trigger();
     SoundTestWindow* window = platform.soundTestWindow();
@@ -210,7 +243,7 @@ TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
     SoundTestList* list = window->list();
     EXPECT_EQ(list->geometry(), QRect(50, 30, 200, 200));
     EXPECT_EQ(accessibleName(list), QStringLiteral("试听列表框"));
-    ASSERT_EQ(list->count(), 26);
+    ASSERT_EQ(list->count(), 27);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("按上下光标选择某音效,按空格键试听。"));
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(QApplication::focusWidget(), list);
@@ -220,7 +253,8 @@ TEST_F(QtGameTest, SoundTestWindowPlaysTheSelectedCue) {
     EXPECT_EQ(list->currentRow(), 1);
     QTest::keyClick(list, Qt::Key_Space);
     QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(list->currentRow(), 25);
+    EXPECT_EQ(list->currentRow(), 26);
+    QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_Space, Qt::ShiftModifier);
     QTest::keyClick(list, Qt::Key_Space);
@@ -237,7 +271,7 @@ TEST_F(QtGameTest, EveryWayOutOfTheSoundTestGivesTheMainWindowBack) {
     for (const auto& [name, leave] : ways) {
         main().action(MenuItem::SoundTest)->trigger();
         ASSERT_NE(platform.soundTestWindow(), nullptr) << name;
-        EXPECT_EQ(platform.soundTestWindow()->list()->count(), 26) << name;
+        EXPECT_EQ(platform.soundTestWindow()->list()->count(), 27) << name;
         EXPECT_FALSE(main().isEnabled()) << name;
         leave(*platform.soundTestWindow());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

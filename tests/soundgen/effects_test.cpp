@@ -73,6 +73,28 @@ std::size_t onsetOf(const Pcm& p) {
     return 0;
 }
 
+// Low and slow: two beats, the second well after the first, with their
+// energy far below the bright cues of the game.
+TEST_F(EffectFiles, HeartbeatIsTwoLowBeats) {
+    const Pcm& p = load("heartbeat");
+    const std::size_t window = p.rate / 20;  // 50 ms
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + window <= p.frames(); at += window) levels.push_back(rms(p.l, at, at + window));
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    // Beats: windows that rise above a third of the loudest, the two halves
+    // of one beat ("lub-dub", under 0.3 s apart) counted once.
+    std::vector<std::size_t> onsets;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const bool rises = levels[k] >= loudest / 3 && (k == 0 || levels[k - 1] < loudest / 3);
+        if (rises && (onsets.empty() || double(k - onsets.back()) * window / p.rate > 0.3)) onsets.push_back(k);
+    }
+    ASSERT_EQ(onsets.size(), 2u) << "two beats";
+    const double apart = double(onsets[1] - onsets[0]) * window / p.rate;
+    EXPECT_GT(apart, 0.5);
+    EXPECT_LT(apart, 1.1);
+    EXPECT_GT(toneLevel(p.l, p.rate, 110), 10.0 * toneLevel(p.l, p.rate, 1000)) << "low, not bright";
+}
+
 class Alarms : public EffectFiles, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Alarms, SideIsTheChannelAndUpDownIsTheGlide) {
@@ -267,6 +289,10 @@ std::vector<Group> groups() {
     for (const int floor : {0, 1, 2, 5, 6, 9}) floors.names.push_back(stepSound(0, floor));
     v.push_back(floors);
     v.push_back({"hazards", {"fire", "electric", "acid", "whirlpool", "blade", "arrows"}});
+    // The warning that follows a blow must not be taken for another blow.
+    v.push_back({"blowsAndTheHeartbeat",
+                 {"heartbeat", "atk1", "atk2", "atk3", "atk4", "atk5", "atk6", "atk7", "atk8", "atk10", "atk17",
+                  "atk26", "fire", "electric", "acid", "whirlpool", "blade", "arrows", "die0"}});
     return v;
 }
 

@@ -66,13 +66,13 @@ std::vector<std::string> expectedEffects() {
     add(range("die", 15, 18));
     add(range("die", 30, 34));
     add({"scene3", "button", "empty", "barrier", "ban", "nobullet", "cant", "lock1", "lock2", "getthing", "getarmor",
-         "check", "change", "nochange", "convert", "save", "finish", "error"});
+         "check", "change", "nochange", "convert", "save", "finish", "error", "heartbeat"});
     // What a change of volume plays.
     add({kMusicVolumeSample, kEffectsVolumeSample});
     // The sound test window's list.
-    add({"step10",   "beepstep10", "hitwall1", "barrier",  "cant",    "ban",   "alarm1", "alarm10", "alarm5l",
-         "alarm5r",  "alarm5u",    "alarm5d",  "gun1los",  "gun1suc", "atk1",  "die1",   "sword",   "gun",
-         "getarmor", "getthing",   "empty",    "nobullet", "lock1",   "lock2", "wait"});
+    add({"step10",   "beepstep10", "hitwall1", "barrier",  "cant",    "ban",   "alarm1", "alarm10",  "alarm5l",
+         "alarm5r",  "alarm5u",    "alarm5d",  "gun1los",  "gun1suc", "atk1",  "die1",   "sword",    "gun",
+         "getarmor", "getthing",   "empty",    "nobullet", "lock1",   "lock2", "wait",   "heartbeat"});
     return v;
 }
 

@@ -137,6 +137,24 @@ void addUiCues(Catalogue& c) {
         return m;
     });
 
+    // Under a third of the hit points: two slow heartbeats, each a low "lub"
+    // and a softer "dub". Overtones carry the beat on small speakers that
+    // cannot play its fundamental.
+    fx("heartbeat", [](Rng&) {
+        auto thump = [](double hz, double tau) {
+            Mono m =
+                additive(0.3, [hz](double t) { return hz * (1.0 + 0.5 * std::exp(-t / 0.02)); }, {1.0, 0.5, 0.25, 0.1});
+            envPerc(m, 0.004, tau);
+            return m;
+        };
+        Mono beat = thump(55, 0.07);
+        mixInto(beat, thump(65, 0.05), 0.17, 0.7);
+        Mono m;
+        mixInto(m, beat, 0.0);
+        mixInto(m, beat, 0.8);
+        return m;
+    });
+
     // While a game is saved or loaded: a slow clock with a soft chime.
     c.effect("wait", Family::Long, kOpenEndedMax, [](Rng& rng) {
         Mono m;

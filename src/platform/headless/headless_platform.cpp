@@ -93,6 +93,7 @@ HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options
     lists_[Control::ActionList] = ListState{{"游戏开始"}, 0};
     checked_[MenuItem::GameMusic] = true;
     checked_[MenuItem::InstantInfo] = true;
+    checked_[MenuItem::HitPointReport] = true;
 }
 
 void HeadlessPlatform::record(const std::string& kind, const std::string& text) {
@@ -160,6 +161,8 @@ void HeadlessPlatform::closeInfoWindow() {
     if (!infoOpen_) return;
     infoOpen_ = false;
     record("window", "info closed");
+    if (!soundTestOpen_) activateMainWindowLater();
+    runPosted();
 }
 
 void HeadlessPlatform::closeSoundTestWindow() {
@@ -167,6 +170,7 @@ void HeadlessPlatform::closeSoundTestWindow() {
     soundTestOpen_ = false;
     record("window", "soundtest closed");
     if (dispatcher_ != nullptr) dispatcher_->soundTestDestroyed();
+    activateMainWindowLater();
     runPosted();
 }
 
@@ -331,7 +335,7 @@ std::optional<std::string> HeadlessPlatform::takeAnswer() {
 
 bool HeadlessPlatform::messageBox(const std::string& text, const std::string& title, bool withCancel) {
     // A modal box takes the activation from the main window while it is open.
-    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    deactivateMainWindowNow();
     const std::optional<std::string> answer = takeAnswer();
     const bool ok = !(answer && *answer == "cancel");
     const std::string shown = (title.empty() ? "" : "(" + title + ") ") + text;
@@ -345,7 +349,7 @@ bool HeadlessPlatform::messageBox(const std::string& text, const std::string& ti
 std::optional<std::string> HeadlessPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                       const std::string& initial, bool integer) {
     (void)integer;
-    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    deactivateMainWindowNow();
     std::optional<std::string> answer = takeAnswer();
     if (answer && *answer == "cancel") answer.reset();
     // OK pressed without typing confirms what the box was opened with.
@@ -356,7 +360,7 @@ std::optional<std::string> HeadlessPlatform::inputBox(const std::string& prompt,
 }
 
 std::optional<std::string> HeadlessPlatform::fileDialog(const FileDialogRequest& request) {
-    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    deactivateMainWindowNow();
     std::optional<std::string> answer = takeAnswer();
     if (answer && *answer == "cancel") answer.reset();
     if (answer && answer->rfind("file ", 0) == 0) answer = answer->substr(5);
@@ -367,8 +371,10 @@ std::optional<std::string> HeadlessPlatform::fileDialog(const FileDialogRequest&
     return answer;
 }
 
-void HeadlessPlatform::openInViewer(const fs::path& file) {
-    record("open", file.lexically_relative(options_.runDirectory).generic_string());
+bool HeadlessPlatform::openInViewer(const fs::path& file) {
+    const std::string name = file.lexically_relative(options_.runDirectory).generic_string();
+    record("open", options_.desktopViewer ? name : name + " -> no viewer");
+    return options_.desktopViewer;
 }
 
 std::string HeadlessPlatform::soundName(const fs::path& file, const char* folder) const {
@@ -410,14 +416,26 @@ int HeadlessPlatform::randomInt(int low, int high) {
     return distribution(random_);
 }
 
-void HeadlessPlatform::deactivateMainWindowLater() { deactivationPosted_ = true; }
+void HeadlessPlatform::deactivateMainWindowNow() {
+    mainActive_ = false;
+    if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
+    // The main window is the active one again once the dialog has closed and
+    // its handler returned, unless a window opened meanwhile keeps it.
+    activateMainWindowLater();
+}
 
 void HeadlessPlatform::runPosted() {
     if (dispatcher_ != nullptr && dispatcher_->handlerRunning()) return;
-    if (deactivationPosted_) {
-        deactivationPosted_ = false;
-        if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
-    }
+    if (!postedActive_ || mainDestroyed_) return;
+    const bool active = *postedActive_;
+    postedActive_.reset();
+    if (active == mainActive_ && active) return;
+    mainActive_ = active;
+    if (dispatcher_ == nullptr) return;
+    if (active)
+        dispatcher_->mainWindowActivated();
+    else
+        dispatcher_->mainWindowDeactivated();
 }
 
 }  // namespace vaskelith

@@ -24,6 +24,8 @@ public:
         std::filesystem::path userDataDirectory = "./userdata";
         std::filesystem::path userConfigDirectory = "./userconfig";
         unsigned seed = 1;
+        // Whether the desktop can start a viewer for the help texts.
+        bool desktopViewer = true;
         // Called when the game keeps showing dialogs that no queued answer
         // answers (the difficulty box asks until it gets 1, 2 or 3): the
         // script can never go on. The default prints why and ends the process.
@@ -63,6 +65,7 @@ public:
     bool infoWindowOpen() const { return infoOpen_; }
     bool soundTestWindowOpen() const { return soundTestOpen_; }
     bool mainWindowDestroyed() const { return mainDestroyed_; }
+    bool mainWindowActive() const { return mainActive_; }
     Control focus() const { return focus_; }
     std::string caption(Control window) const;
     std::string infoTitle() const { return infoTitle_; }
@@ -88,7 +91,7 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, const std::string& initial,
                                         bool integer) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-    void openInViewer(const std::filesystem::path& file) override;
+    bool openInViewer(const std::filesystem::path& file) override;
     void playWav(const std::filesystem::path& file) override;
     void playMp3(const std::filesystem::path& file, int playCount) override;
     void stopMusic() override;
@@ -125,8 +128,12 @@ private:
     // Every input event resets the count of dialogs left unanswered.
     void inputArrived() { unansweredDialogs_ = 0; }
     // A modeless window takes the activation away from the main window once
-    // the running handler has returned.
-    void deactivateMainWindowLater();
+    // the running handler has returned; closing the last window or a modal
+    // dialog gives it back then.
+    void deactivateMainWindowLater() { postedActive_ = false; }
+    void activateMainWindowLater() { postedActive_ = true; }
+    // A modal dialog takes the activation at once.
+    void deactivateMainWindowNow();
     void runPosted();
     std::string soundName(const std::filesystem::path& file, const char* folder) const;
 
@@ -146,7 +153,8 @@ private:
     bool infoOpen_ = false;
     bool soundTestOpen_ = false;
     bool mainDestroyed_ = false;
-    bool deactivationPosted_ = false;
+    bool mainActive_ = true;
+    std::optional<bool> postedActive_;
     std::string infoTitle_;
     std::string infoText_;
     std::mt19937 random_;

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/key_translation.h"
 
@@ -18,6 +23,23 @@ const QString kCancel = QStringLiteral("取消");
 QString titleOrApplicationName(const std::string& title) {
     return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
 }
+
+// The file list writes sizes and dates in the desktop's language; this
+// writes them in the game's.
+class ChineseFileDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == 3) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (files->isDir(file)) return QIdentityProxyModel::data(index, role);
+        return QLocale().formattedDataSize(files->size(file));
+    }
+};
 }  // namespace
 
 bool runMessageBox(QWidget* parent, const std::string& text, const std::string& title, bool withCancel) {
@@ -52,10 +74,18 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QFileDialog dialog(parent, titleOrApplicationName(request.title), QString::fromStdString(request.initialDirectory),
                        qtFileFilter(request.filter));
     dialog.setObjectName(QStringLiteral("存取通用对话框"));
+    // Qt's own dialog, whose texts the game has in Chinese and whose file
+    // list shows Chinese dates.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ChineseFileDetails(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    // The player types or confirms a name first: the name field has the
+    // keyboard when the dialog opens, whatever the file list does meanwhile.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QTimer::singleShot(0, name, [name] { name->setFocus(Qt::OtherFocusReason); });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;

@@ -23,6 +23,10 @@ InfoWindow::InfoWindow() {
     // which is how a screen reader reads it line by line.
     edit_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     edit_->setTabChangesFocus(true);
+    // A screen reader reads the line the caret is on as the box draws it:
+    // wrapped at the box's width, a paragraph would come in scraps that cut
+    // words. Each paragraph stays one line; the box scrolls sideways.
+    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     okButton_ = new QPushButton(QStringLiteral("确定"), this);
     okButton_->setObjectName(QStringLiteral("确定按钮"));

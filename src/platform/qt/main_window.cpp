@@ -27,6 +27,7 @@ void ActionList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (!takesKeys_) return;
     if (const auto code = gameKeyCode(event->key()); code && onKeyDown)
         onKeyDown(*code, gameModifiers(event->modifiers()));
     if (onCharacter)
@@ -56,7 +57,7 @@ MainWindow::MainWindow() {
     // An item that can be focused is always the current one, so that a
     // screen reader never lands on a list without a selection.
     actionList_->setCurrentRow(0);
-    actionList_->setEnabled(false);
+    actionList_->setTakesKeys(false);
 
     playerClock_ = new QTimer(this);
     playerClock_->setObjectName(QStringLiteral("玩家时钟"));
@@ -129,8 +130,13 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Only a real loss of activation empties the message line: an event
     // that arrives late, when the window is active again, must not leave
-    // the focused list empty.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !destroyed_ && onDeactivated) onDeactivated();
+    // the focused list empty. Coming back fills it again.
+    if (event->type() != QEvent::ActivationChange || destroyed_) return;
+    if (!isActiveWindow()) {
+        if (onDeactivated) onDeactivated();
+    } else if (onActivated) {
+        onActivated();
+    }
 }
 
 }  // namespace vaskelith::qt

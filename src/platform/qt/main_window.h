@@ -25,6 +25,13 @@ public:
     std::function<void(int keyCode, int modifiers)> onKeyDown;
     std::function<void(char32_t character)> onCharacter;
 
+    // The game locks the list (at start-up, after a lost game) by taking
+    // its keys away, not by disabling the widget: a disabled list cannot
+    // have the focus, and the screen reader would find nothing to read —
+    // least of all the message that tells how to begin.
+    void setTakesKeys(bool takes) { takesKeys_ = takes; }
+    bool takesKeys() const { return takesKeys_; }
+
     void keyboardSearch(const QString&) override {}
 
 protected:
@@ -33,6 +40,9 @@ protected:
     // focus, not about its current item: the player would hear "list" but
     // not what it holds. This tells it about the item too.
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool takesKeys_ = true;
 };
 
 class MainWindow : public QMainWindow {
@@ -55,6 +65,7 @@ public:
 
     std::function<bool()> onCloseRequested;  // true: the window may close
     std::function<void()> onDeactivated;
+    std::function<void()> onActivated;
     std::function<void(MenuItem)> onMenu;
     std::function<void(Timer)> onTimer;
 

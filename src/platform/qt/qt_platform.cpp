@@ -49,6 +49,9 @@ void QtPlatform::showMainWindow() {
     w.onDeactivated = [this] {
         if (dispatcher_ != nullptr) dispatcher_->mainWindowDeactivated();
     };
+    w.onActivated = [this] {
+        if (dispatcher_ != nullptr) dispatcher_->mainWindowActivated();
+    };
     w.onCloseRequested = [this] {
         if (dispatcher_ == nullptr || !dispatcher_->closeRequested()) return false;
         destroyMainWindow();
@@ -96,6 +99,10 @@ void QtPlatform::setCaption(Control window, const std::string& caption) {
 }
 
 void QtPlatform::setEnabled(Control control, bool enabled) {
+    if (control == Control::ActionList) {
+        if (main_ != nullptr) main_->actionList()->setTakesKeys(enabled);
+        return;
+    }
     if (QWidget* w = widget(control)) w->setEnabled(enabled);
 }
 
@@ -230,8 +237,8 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
     return answer;
 }
 
-void QtPlatform::openInViewer(const fs::path& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+bool QtPlatform::openInViewer(const fs::path& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 void QtPlatform::playWav(const fs::path& file) { audio_.playEffect(file); }

@@ -55,7 +55,7 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, const std::string& initial,
                                         bool integer) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-    void openInViewer(const std::filesystem::path& file) override;
+    bool openInViewer(const std::filesystem::path& file) override;
     void playWav(const std::filesystem::path& file) override;
     void playMp3(const std::filesystem::path& file, int playCount) override;
     void stopMusic() override;
