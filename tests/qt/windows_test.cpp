@@ -74,6 +74,7 @@ TEST_F(QtGameTest, MenuBarHasTheGamesCaptionsShortcutsAndChecks) {
         {"设置(&S)",
          {{"游戏音乐(&M)", "", true, true},
           {"即时信息(&I)", "", true, true},
+          {"体力播报(&H)", "", true, true},
           {"减小音乐音量(&5)\tF5", "", false, true},
           {"增大音乐音量(&6)\tF6", "", false, true},
           {"减小音效音量(&7)\tF7", "", false, true},
