@@ -11,6 +11,7 @@
 #include "shell/messages.h"
 #include "sound/volume.h"
 #include "world/decimal.h"
+#include "world/utf8.h"
 
 namespace vaskelith {
 
@@ -36,24 +37,6 @@ int volumeSetting(const SettingsText& settings, const std::string& key) {
 const char* const kPasswordKey = "save-password";
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Editors on other systems save with a mark, or in UTF-16: all of it comes
 // out as UTF-8 without a mark. Nothing when the bytes are not text.
@@ -83,7 +66,7 @@ std::optional<std::string> asUtf8(const std::string& bytes) {
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
             return std::nullopt;
         }
-        appendUtf8(out, c);
+        appendUtf8(out, static_cast<char32_t>(c));
     }
     return out;
 }
@@ -102,8 +85,7 @@ struct Settings {
 Settings readSettings(const Platform& platform) {
     Settings settings;
     FileReadError error{};
-    const std::optional<std::string> bytes =
-        readWholeFile(settingsFile(platform), kMaxSettingsBytes, &error);
+    const std::optional<std::string> bytes = readWholeFile(settingsFile(platform), kMaxSettingsBytes, &error);
     if (!bytes) {
         if (error != FileReadError::Missing) settings.problem = "无法读取这个文件";
         return settings;
