@@ -306,6 +306,7 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, start);
     AutoplayOptions options;
     options.seed = 5;
+    options.untilChapter = 1;  // the fixture stands in for chapter 1 only
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     ASSERT_EQ(result.chapters.size(), 1u);
@@ -341,6 +342,7 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
     AutoplayOptions options;
     options.plans = 1;
+    options.untilChapter = 1;
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
@@ -359,7 +361,9 @@ TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
         }
     };
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, laden);
-    const AutoplayResult result = autoplay(hands, AutoplayOptions{});
+    AutoplayOptions options;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_NE(std::find(result.script.begin(), result.script.end(), "key Delete"), result.script.end());
     const GameState& s = hands.state();
