@@ -348,6 +348,21 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
 }
 
+TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {
+    // The madman stands at the far end of a long hall: every cell from which
+    // the revolver reaches him lies more than the look-ahead of a fight away.
+    const std::string chapter = areaText(1, "走廊", 1, 2) +
+                                "2 D\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\n" +
+                                areaText(2, "大厅", 40, 1, 1) + "1 D" + std::string(39, '.') +
+                                "\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 40,1\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+}
+
 TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
     // A load of 98 of 100: the restorative, the kit and the herb of the small
     // chapter fit only once the weaker armours are left behind.
