@@ -363,6 +363,22 @@ TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
 }
 
+TEST_F(Playing, ClosesInToTheReachOfTheGunInHand) {
+    // The revolver in hand and a rifle that reaches one cell farther: the
+    // madman, four cells from the door, is in the rifle's reach only. The
+    // player steps closer and fires the revolver, not waits under his blows.
+    const std::string chapter =
+        areaText(1, "走廊", 1, 3) + "3 D\n2 r\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\nr weapon 莱福枪\n" +
+        areaText(2, "卧室", 9, 9, 1) + "9 .........\n8 .........\n7 .........\n6 .........\n5 .........\n" +
+        "4 .........\n3 .........\n2 .........\n1 D........\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 5,5\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+}
+
 TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
     // A load of 98 of 100: the restorative, the kit and the herb of the small
     // chapter fit only once the weaker armours are left behind.

@@ -167,7 +167,7 @@ private:
     bool fightIfNeeded();
     bool tidyUp();
     std::optional<Place> fightPlace(int slot, int reach);
-    bool approach(int slot);
+    bool approach(int slot, int weaponSlot = 0);
     bool saveAndLoad();
     bool shedDeadWeight();
 
@@ -373,13 +373,16 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     return best ? best : farther;
 }
 
-// One step toward a place to fight enemy `slot` from, or a wait there.
-bool Player::approach(int slot) {
+// One step toward a place to fight enemy `slot` from, or a wait there. The
+// reach is that of the weapon the fight uses (the best one, unless the
+// caller has one in hand): waiting where only another gun would reach means
+// waiting under the enemy's blows for ever.
+bool Player::approach(int slot, int weaponSlot) {
     const GameState& g = s();
     const EnemyRecord& e = g.currentArea.enemies[slot];
-    const WeaponChoice choice = bestWeaponAgainst(g, e, g.playerCell());
-    if (choice.slot == 0) return false;
-    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[choice.slot])));
+    if (weaponSlot == 0) weaponSlot = bestWeaponAgainst(g, e, g.playerCell()).slot;
+    if (weaponSlot == 0) return false;
+    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[weaponSlot])));
     const std::optional<Place> place = fightPlace(slot, reach);
     if (!place) return false;
     if (*place == here()) {
@@ -447,7 +450,7 @@ bool Player::fightIfNeeded() {
         act("key Space");
         return true;
     }
-    return approach(target);
+    return approach(target, choice.slot);
 }
 
 // The one save and load of a chapter, where loading must give back the game
