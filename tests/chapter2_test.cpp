@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "combat/enemy_clock.h"
 #include "tests/chapter_rows.h"
 #include "world/game_state.h"
 
@@ -89,27 +86,4 @@ TEST_F(ChapterTwo, LocksKeysAndThePasswordLieWhereTheirTablesSay) {
 
 TEST_F(ChapterTwo, DoorsComeInPairsAndHazardsHaveTheirMarkers) { expectPlacementConventions(s, 20, 2, "寄生巨蛙"); }
 
-// An enemy that leaves a body drops it where it falls: wherever its patrol
-// takes it, the player must be able to stand there and take what it held.
-TEST_F(ChapterTwo, EveryBodyFallsWhereThePlayerCanStand) {
-    for (int area = 1; area <= filledAreas(s); ++area) {
-        const AreaRecord& a = s.areas[area];
-        std::set<std::pair<int, int>> burning;
-        for (const TrapRecord& t : a.traps)
-            if (!t.name.empty() && t.period == 0) burning.insert({t.x, t.y});
-        for (const EnemyRecord& placed : a.enemies) {
-            if (placed.name.empty() || placed.deathKind != 1) continue;
-            EnemyRecord e = placed;
-            for (int step = 0; step <= 4 * kMapSize; ++step) {
-                SCOPED_TRACE(e.name + " of area " + std::to_string(area) + " at " + std::to_string(e.x) + "," +
-                             std::to_string(e.y));
-                ASSERT_TRUE(a.inside(e.x, e.y));
-                EXPECT_NE(a.map[e.x][e.y].kind, kObstacle);
-                EXPECT_NE(a.map[e.x][e.y].kind, kPassage) << "the body's name would replace the exit's";
-                EXPECT_EQ(burning.count({e.x, e.y}), 0u);
-                if (placed.movePeriod == 0) break;
-                patrolMove(e);
-            }
-        }
-    }
-}
+TEST_F(ChapterTwo, EveryBodyFallsWhereThePlayerCanStand) { expectBodiesFallWhereThePlayerCanStand(s); }
