@@ -346,6 +346,22 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
 }
 
+TEST_F(Playing, FollowsAnEnemyWhoseRoundKeepsItFarAway) {
+    // The madman walks a round in the far corner of a wide hall: from the
+    // door no cell is within reach of him for many ticks to come.
+    std::string hall = areaText(2, "大厅", 30, 30, 1);
+    for (int y = 30; y >= 1; --y) hall += std::to_string(y) + (y == 1 ? " D" : " .") + std::string(29, '.') + "\n";
+    const std::string chapter = areaText(1, "走廊", 1, 3) + "3 D\n2 w\n1 .\n" +
+                                "exits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\n" + hall +
+                                "exits\nD 门 door1 to 1 D\nenemies\n狂人 at 28,28 west 22 east 29 south 22 north 29 "
+                                "heading 东\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+}
+
 TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
     // A load of 98 of 100: the restorative, the kit and the herb of the small
     // chapter fit only once the weaker armours are left behind.

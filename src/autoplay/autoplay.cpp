@@ -340,12 +340,22 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     const auto positions = positionsAhead(g, slot, kFightHorizon);
     std::optional<Place> best;
     long long bestScore = 0;
+    // An enemy whose round keeps it out of reach for the whole horizon is
+    // followed: the cell nearest where it will be, the cheaper one first.
+    std::optional<Place> nearest;
+    std::pair<int, long long> nearestScore;
+    const auto [farX, farY] = positions[kFightHorizon];
     const AreaRecord& area = g.currentArea;
     for (int x = 1; x <= area.width; ++x)
         for (int y = 1; y <= area.height; ++y) {
             const Place p{g.currentAreaIndex, x, y};
             if (!routes.reaches(p) || onHazard(p)) continue;
             const long long cost = routes.cost(p);
+            const std::pair<int, long long> near{chebyshev(x, y, farX, farY), cost};
+            if (!nearest || near < nearestScore) {
+                nearest = p;
+                nearestScore = near;
+            }
             const int arrival = static_cast<int>(std::min<long long>(cost / kEnemyTickMs, kFightHorizon));
             int covered = 0;
             for (int k = arrival + 1; k <= kFightHorizon; ++k)
@@ -357,7 +367,7 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
                 bestScore = score;
             }
         }
-    return best;
+    return best ? best : nearest;
 }
 
 // One step toward a place to fight enemy `slot` from, or a wait there.
