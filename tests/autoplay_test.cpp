@@ -306,6 +306,7 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, start);
     AutoplayOptions options;
     options.seed = 5;
+    options.untilChapter = 1;  // the fixture stands in for chapter 1 only
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     ASSERT_EQ(result.chapters.size(), 1u);
@@ -341,23 +342,39 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
     AutoplayOptions options;
     options.plans = 1;
+    options.untilChapter = 1;
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
 }
 
-TEST_F(Playing, FollowsAnEnemyWhoseRoundKeepsItFarAway) {
-    // The madman walks a round in the far corner of a wide hall: from the
-    // door no cell is within reach of him for many ticks to come.
-    std::string hall = areaText(2, "大厅", 30, 30, 1);
-    for (int y = 30; y >= 1; --y) hall += std::to_string(y) + (y == 1 ? " D" : " .") + std::string(29, '.') + "\n";
-    const std::string chapter = areaText(1, "走廊", 1, 3) + "3 D\n2 w\n1 .\n" +
-                                "exits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\n" + hall +
-                                "exits\nD 门 door1 to 1 D\nenemies\n狂人 at 28,28 west 22 east 29 south 22 north 29 "
-                                "heading 东\n";
+TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {
+    // The madman stands at the far end of a long hall: every cell from which
+    // the revolver reaches him lies more than the look-ahead of a fight away.
+    const std::string chapter = areaText(1, "走廊", 1, 2) +
+                                "2 D\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\n" +
+                                areaText(2, "大厅", 40, 1, 1) + "1 D" + std::string(39, '.') +
+                                "\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 40,1\n";
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
     AutoplayOptions options;
     options.plans = 1;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+}
+
+TEST_F(Playing, ClosesInToTheReachOfTheGunInHand) {
+    // The revolver in hand and a rifle that reaches one cell farther: the
+    // madman, four cells from the door, is in the rifle's reach only. The
+    // player steps closer and fires the revolver, not waits under his blows.
+    const std::string chapter =
+        areaText(1, "走廊", 1, 3) + "3 D\n2 r\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\nr weapon 莱福枪\n" +
+        areaText(2, "卧室", 9, 9, 1) + "9 .........\n8 .........\n7 .........\n6 .........\n5 .........\n" +
+        "4 .........\n3 .........\n2 .........\n1 D........\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 5,5\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
 }
@@ -375,7 +392,9 @@ TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
         }
     };
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, laden);
-    const AutoplayResult result = autoplay(hands, AutoplayOptions{});
+    AutoplayOptions options;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_NE(std::find(result.script.begin(), result.script.end(), "key Delete"), result.script.end());
     const GameState& s = hands.state();

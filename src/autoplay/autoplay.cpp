@@ -167,7 +167,7 @@ private:
     bool fightIfNeeded();
     bool tidyUp();
     std::optional<Place> fightPlace(int slot, int reach);
-    bool approach(int slot);
+    bool approach(int slot, int weaponSlot = 0);
     bool saveAndLoad();
     bool shedDeadWeight();
 
@@ -329,7 +329,10 @@ RouteCosts Player::routeCosts() const {
 }
 
 // A cell from which enemy `slot` can be hit over most of the next ticks,
-// soon to reach and watched by few others.
+// soon to reach and watched by few others. When the enemy is farther than
+// the look-ahead can follow (a wide field, a long way round), the cheapest
+// cell from which it will be in reach at all: walking there brings the fight
+// within the look-ahead.
 std::optional<Place> Player::fightPlace(int slot, int reach) {
     const GameState& g = s();
     const WorldView view(g);
@@ -340,26 +343,26 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     const auto positions = positionsAhead(g, slot, kFightHorizon);
     std::optional<Place> best;
     long long bestScore = 0;
-    // An enemy whose round keeps it out of reach for the whole horizon is
-    // followed: the cell nearest where it will be, the cheaper one first.
-    std::optional<Place> nearest;
-    std::pair<int, long long> nearestScore;
-    const auto [farX, farY] = positions[kFightHorizon];
+    std::optional<Place> farther;
+    long long fartherCost = 0;
     const AreaRecord& area = g.currentArea;
     for (int x = 1; x <= area.width; ++x)
         for (int y = 1; y <= area.height; ++y) {
             const Place p{g.currentAreaIndex, x, y};
             if (!routes.reaches(p) || onHazard(p)) continue;
             const long long cost = routes.cost(p);
-            const std::pair<int, long long> near{chebyshev(x, y, farX, farY), cost};
-            if (!nearest || near < nearestScore) {
-                nearest = p;
-                nearestScore = near;
-            }
             const int arrival = static_cast<int>(std::min<long long>(cost / kEnemyTickMs, kFightHorizon));
             int covered = 0;
-            for (int k = arrival + 1; k <= kFightHorizon; ++k)
-                covered += chebyshev(x, y, positions[k].first, positions[k].second) <= reach;
+            bool ever = false;
+            for (int k = 0; k <= kFightHorizon; ++k) {
+                const bool inReach = chebyshev(x, y, positions[k].first, positions[k].second) <= reach;
+                ever = ever || inReach;
+                covered += k > arrival && inReach;
+            }
+            if (ever && !(here() == p) && (!farther || cost < fartherCost)) {
+                farther = p;
+                fartherCost = cost;
+            }
             if (covered == 0) continue;
             const long long score = cost + static_cast<long long>(kEnemyTickMs) * (kFightHorizon - arrival - covered);
             if (!best || score < bestScore) {
@@ -367,16 +370,19 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
                 bestScore = score;
             }
         }
-    return best ? best : nearest;
+    return best ? best : farther;
 }
 
-// One step toward a place to fight enemy `slot` from, or a wait there.
-bool Player::approach(int slot) {
+// One step toward a place to fight enemy `slot` from, or a wait there. The
+// reach is that of the weapon the fight uses (the best one, unless the
+// caller has one in hand): waiting where only another gun would reach means
+// waiting under the enemy's blows for ever.
+bool Player::approach(int slot, int weaponSlot) {
     const GameState& g = s();
     const EnemyRecord& e = g.currentArea.enemies[slot];
-    const WeaponChoice choice = bestWeaponAgainst(g, e, g.playerCell());
-    if (choice.slot == 0) return false;
-    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[choice.slot])));
+    if (weaponSlot == 0) weaponSlot = bestWeaponAgainst(g, e, g.playerCell()).slot;
+    if (weaponSlot == 0) return false;
+    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[weaponSlot])));
     const std::optional<Place> place = fightPlace(slot, reach);
     if (!place) return false;
     if (*place == here()) {
@@ -444,7 +450,7 @@ bool Player::fightIfNeeded() {
         act("key Space");
         return true;
     }
-    return approach(target);
+    return approach(target, choice.slot);
 }
 
 // The one save and load of a chapter, where loading must give back the game
