@@ -90,6 +90,8 @@ TEST_F(ChapterThree, DoorsComeInPairsAndOnlyTwoMarkersHaveNoHazard) {
     expectPlacementConventions(s, 27, 2, "黑衣人", {{10, 1}, {23, 1}});
 }
 
+TEST_F(ChapterThree, EveryBodyFallsWhereThePlayerCanStand) { expectBodiesFallWhereThePlayerCanStand(s); }
+
 TEST_F(ChapterThree, TheMiddleRoomOfTheDrawerIsBuiltFieldByField) {
     const AreaRecord& a = s.areas[26];
     EXPECT_EQ(a.name, "中房间");
