@@ -456,4 +456,11 @@ TEST_F(Playing, ASaveLoadedBackIsTheGameSavedAndADifferenceIsNamed) {
     changed = std::make_unique<GameState>(*before);
     changed->changeLog[1] = ChangeRecord{};
     EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "changeLog");
+    // The digits of an earlier chapter's password paper are not the save's
+    // to keep; the name of a tool is.
+    changed = std::make_unique<GameState>(*before);
+    changed->toolTypes[21].description = changed->toolTypes[21].description + "4711";
+    EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "");
+    changed->toolTypes[21].name = "纸";
+    EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "toolTypes");
 }

@@ -1129,7 +1129,14 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
     compare(out, "weaponTypes", a.weaponTypes, b.weaponTypes);
-    compare(out, "toolTypes", a.toolTypes, b.toolTypes);
+    // A password drawn in an earlier chapter stays in the table's row until
+    // the next draw; a load fills the table afresh.
+    auto tools = a.toolTypes;
+    auto loadedTools = b.toolTypes;
+    for (auto* table : {&tools, &loadedTools})
+        for (ToolRecord& t : *table)
+            if (t.passwordSlot > 0) t.description = "";
+    compare(out, "toolTypes", tools, loadedTools);
     compare(out, "supplyTypes", a.supplyTypes, b.supplyTypes);
     compare(out, "armorTypes", a.armorTypes, b.armorTypes);
     compare(out, "trapTypes", a.trapTypes, b.trapTypes);
