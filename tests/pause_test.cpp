@@ -82,6 +82,26 @@ TEST(Pause, NothingTicksWhilePausedAndEverythingGoesOnAfter) {
     EXPECT_NE(h.sounds(), Lines{"button"}) << "the fire pit warns again";
 }
 
+// Going on gives the enemies the rest of the tick they had, not a new one:
+// pausing and going on again and again never holds them off.
+TEST(Pause, GoingOnAgainAndAgainDoesNotHoldTheEnemiesOff) {
+    Harness h;
+    startUnderThreat(h);
+    const int ticks = h.s.enemyTicks;
+    for (int i = 0; i < 10; ++i) {
+        h.advance(100);
+        h.key(kKeyF9);
+        h.advance(5000);
+        h.key(kKeyF9);
+    }
+    // 1,000 ms of game time went by between the pauses: two ticks.
+    EXPECT_EQ(h.s.enemyTicks, ticks + 2);
+    h.clear();
+    h.advance(500);
+    EXPECT_EQ(h.s.enemyTicks, ticks + 3);
+    EXPECT_EQ(h.said("timer"), Lines{}) << "whole ticks again after the short one";
+}
+
 TEST(Pause, PlayKeysAreRefusedAndReportsStillAnswer) {
     Harness h;
     startUnderThreat(h);

@@ -15,8 +15,10 @@ void pauseSwitch(Game& g) {
     if (g.paused) {
         g.paused = false;
         g.platform.setMenuChecked(MenuItem::PauseGame, false);
-        // A full tick from now: going on is never an enemy's free strike.
-        g.platform.setTimerInterval(Timer::Enemy, kEnemyTickMs);
+        // The enemies go on with the time they had left: pausing and going
+        // on again and again must not hold them off.
+        g.shortEnemyTick = g.enemyTickLeft < kEnemyTickMs;
+        g.platform.setTimerInterval(Timer::Enemy, g.shortEnemyTick ? g.enemyTickLeft : kEnemyTickMs);
         playSound(g, "button");
         // The music starts again from its beginning, as the music switch
         // does; it may have changed meanwhile (a save plays its own).
@@ -30,6 +32,8 @@ void pauseSwitch(Game& g) {
         return;
     }
     g.paused = true;
+    const int left = g.platform.timerRemaining(Timer::Enemy);
+    g.enemyTickLeft = left >= 1 && left <= kEnemyTickMs ? left : kEnemyTickMs;
     g.platform.setMenuChecked(MenuItem::PauseGame, true);
     g.platform.setTimerInterval(Timer::Enemy, 0);
     g.platform.stopMusic();
@@ -38,7 +42,14 @@ void pauseSwitch(Game& g) {
     showMessage(g, "游戏暂停");
 }
 
+void wholeEnemyTicksAgain(Game& g) {
+    if (!g.shortEnemyTick) return;
+    g.shortEnemyTick = false;
+    g.platform.setTimerInterval(Timer::Enemy, kEnemyTickMs);
+}
+
 void endPause(Game& g) {
+    g.shortEnemyTick = false;
     if (!g.paused) return;
     g.paused = false;
     g.platform.setMenuChecked(MenuItem::PauseGame, false);

@@ -10,6 +10,9 @@ struct Game;
 bool gameInPlay(const Game& g);
 // The pause key and menu item: stops the game, or lets it go on.
 void pauseSwitch(Game& g);
+// The enemy clock fired: after the short remainder of a tick that a pause
+// cut, the clock runs whole ticks again.
+void wholeEnemyTicksAgain(Game& g);
 // A chapter starts (a new game, a loaded one, the next chapter) and sets its
 // own clock going: a pause of the game before it is over.
 void endPause(Game& g);

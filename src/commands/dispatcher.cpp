@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chapters/pause.h"
 #include "combat/enemy_clock.h"
 #include "commands/key_map.h"
 #include "commands/menus.h"
@@ -73,8 +74,10 @@ void Dispatcher::timerFired(Timer timer) {
     run([&] {
         if (timer == Timer::Player)
             endOfBusyTime(game_);
-        else
+        else {
+            wholeEnemyTicksAgain(game_);
             enemyTick(game_);
+        }
     });
 }
 

@@ -122,6 +122,9 @@ public:
 
     // Timers: an interval of 0 stops the timer; any other value (re)starts it.
     virtual void setTimerInterval(Timer timer, int milliseconds) = 0;
+    // Milliseconds until a running timer fires next; -1 when it is stopped
+    // or the platform cannot tell.
+    virtual int timerRemaining(Timer) const { return -1; }
 
     // Modal dialogs. messageBox returns true for OK.
     virtual bool messageBox(const std::string& text, const std::string& title, bool withCancel) = 0;

@@ -36,6 +36,10 @@ struct Game {
     std::size_t historyAt = 0;
     // The player stopped the game: no enemy clock, no music, no play keys.
     bool paused = false;
+    // The enemy clock's time left when the pause began, and whether the tick
+    // after going on was that short remainder (the next ones are whole again).
+    int enemyTickLeft = 0;
+    bool shortEnemyTick = false;
     // Every message also goes to the system's speech service.
     bool speechOn = false;
 };

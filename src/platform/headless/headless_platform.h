@@ -92,6 +92,7 @@ public:
     bool menuChecked(MenuItem item) const override;
     void setMenuVisible(MenuItem item, bool visible) override;
     void setTimerInterval(Timer timer, int milliseconds) override;
+    int timerRemaining(Timer timer) const override { return static_cast<int>(untilTimer(timer)); }
     bool messageBox(const std::string& text, const std::string& title, bool withCancel) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, const std::string& initial,
                                         bool integer) override;

@@ -210,6 +210,11 @@ void QtPlatform::setTimerInterval(Timer timer, int milliseconds) {
     if (dispatcher_ != nullptr) dispatcher_->timerRestarted(timer);
 }
 
+int QtPlatform::timerRemaining(Timer timer) const {
+    if (main_ == nullptr || mainDestroyed_) return -1;
+    return main_->timer(timer)->remainingTime();
+}
+
 void QtPlatform::afterModalDialog(const QPointer<QWidget>& parent) {
     // The window the dialog belonged to gets the keyboard back even where no
     // window manager hands the activation on.
