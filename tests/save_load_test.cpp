@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/experience.h"
 #include "platform/files.h"
 #include "saving/save_layout.h"
 #include "saving/save_load.h"
@@ -132,8 +133,10 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
     const SaveLines good = h.s.saveLines;
     ASSERT_EQ(checkSaveLayout(good), std::nullopt);
 
+    const std::string mostHitPoints = std::to_string(maxHitPointsFor(saveNumber(good[16])));
+    const std::string tooManyHitPoints = std::to_string(maxHitPointsFor(saveNumber(good[16])) + 1);
     struct Case {
-        std::vector<std::pair<int, const char*>> lines;
+        std::vector<std::pair<int, std::string>> lines;
         const char* wrong;  // nullptr: loads
     };
     const Case cases[] = {
@@ -162,6 +165,17 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
         {{{14, "51"}}, "区域不对"},
         {{{12, "61"}}, "位置不对"},
         {{{20, "x"}, {200, "x"}}, nullptr},  // lines nobody writes are not read
+        // Forged lines: each would overflow, or reach the disk as a path.
+        {{{3, "2147483647"}}, "时间不对"},
+        {{{3, "1000000000"}}, nullptr},
+        {{{4, "2147483647"}}, "生命值不对"},
+        {{{4, tooManyHitPoints}}, "生命值不对"},
+        {{{4, mostHitPoints}}, nullptr},
+        {{{4, "0"}}, "生命值不对"},
+        {{{15, "../../etc/passwd"}}, "音乐不对"},
+        {{{15, "wait"}}, nullptr},
+        {{{1, std::string(kMaxSaveTextBytes + 1, 'a')}}, "名字不对"},
+        {{{1, std::string(kMaxSaveTextBytes, 'a')}}, nullptr},
         // With several faults the first check that fails is named.
         {{{2, "9"}, {16, "0"}}, "章节不对"},
         {{{8, "3"}, {31, "99"}}, "手中物品不对"},    // the weapon in hand comes before the armour
@@ -174,7 +188,7 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
         std::string label;
         for (const auto& [line, text] : c.lines) {
             lines[line] = text;
-            label += std::to_string(line) + "=" + text + " ";
+            label += std::to_string(line) + "=" + text.substr(0, 40) + " ";
         }
         const std::optional<std::string> wrong = checkSaveLayout(lines);
         const std::optional<std::string> expected = c.wrong ? std::optional<std::string>(c.wrong) : std::nullopt;
