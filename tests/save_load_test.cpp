@@ -39,6 +39,12 @@ HeadlessPlatform::Options optionsIn(const fs::path& dir) {
     return options;
 }
 
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::string storedContent(const fs::path& file, const std::string& password = "tavrelimbudoxy") {
     auto store = StoreFile::open(file, StoreMode::Read, password);
     return store ? store->content() : "<cannot open>";
@@ -174,8 +180,10 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
         {{{4, "0"}}, "生命值不对"},
         {{{15, "../../etc/passwd"}}, "音乐不对"},
         {{{15, "wait"}}, nullptr},
-        {{{1, std::string(kMaxSaveTextBytes + 1, 'a')}}, "名字不对"},
-        {{{1, std::string(kMaxSaveTextBytes, 'a')}}, nullptr},
+        {{{1, std::string(kMaxNameBytes + 1, 'a')}}, "名字不对"},
+        {{{1, std::string(kMaxNameBytes, 'a')}}, nullptr},
+        {{{1, repeated("%3D", kMaxNameBytes)}}, nullptr},  // as long as a name can be, stored at its longest
+        {{{1, repeated("%3D", kMaxNameBytes) + "a"}}, "名字不对"},
         // With several faults the first check that fails is named.
         {{{2, "9"}, {16, "0"}}, "章节不对"},
         {{{8, "3"}, {31, "99"}}, "手中物品不对"},    // the weapon in hand comes before the armour
@@ -363,7 +371,7 @@ TEST(Loading, HostileFilesAreRefusedAndTheGameGoesOn) {
     { std::ofstream(dir / "huge.scfg") << "VSKSTORE"; }
     fs::resize_file(dir / "huge.scfg", 100u << 20);
     // One byte more than any save can be.
-    EXPECT_EQ(maxSaveFileBytes(), 5247u);
+    EXPECT_EQ(maxSaveFileBytes(), 9343u);
     { std::ofstream(dir / "big.scfg") << "VSKSTORE"; }
     fs::resize_file(dir / "big.scfg", maxSaveFileBytes() + 1);
 

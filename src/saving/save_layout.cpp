@@ -309,7 +309,8 @@ const char* checkPasswords(const SaveCheck& c, const SaveLineEntry& self) {
 }
 
 const char* checkName(const SaveCheck& c, const SaveLineEntry& self) {
-    if (c.text(self, 1).size() > kMaxSaveTextBytes) return "名字不对";
+    const std::string& stored = c.text(self, 1);
+    if (stored.size() > kMaxSaveTextBytes || decodeSaveText(stored).size() > kMaxNameBytes) return "名字不对";
     return nullptr;
 }
 

@@ -22,10 +22,11 @@ namespace vaskelith {
 
 inline constexpr int kSaveLayoutVersion = 1;
 
-// The longest text line (a name, a music name) as stored; a number line is
-// at most 11 characters ("-2147483648"). Together they bound a real save's
-// size, so a load can refuse a larger file before reading it.
-inline constexpr std::size_t kMaxSaveTextBytes = 1024;
+// The longest text line (a name, a music name) as stored: a text of
+// kMaxNameBytes with every byte written as %XX at worst (save_text.h). A
+// number line is at most 11 characters ("-2147483648"). Together they bound
+// a real save's size, so a load can refuse a larger file before reading it.
+inline constexpr std::size_t kMaxSaveTextBytes = 3 * kMaxNameBytes;
 inline constexpr std::size_t kMaxSaveNumberBytes = 11;
 
 using SaveLines = Array1<std::string, kSaveLineCount>;
