@@ -32,22 +32,23 @@ inline constexpr std::size_t kMaxSaveNumberBytes = 11;
 using SaveLines = Array1<std::string, kSaveLineCount>;
 
 struct SaveLineEntry;
+struct KnownContent;
 
-// What a check of one entry may look at: every line of the file, and a
-// scratch world with the type tables filled, never the running game.
+// What a check of one entry may look at: every line of the file, and what
+// the game's own tables and level data allow (never the running game).
 class SaveCheck {
 public:
-    SaveCheck(const SaveLines& lines, GameState& scratch) : lines_(lines), scratch_(scratch) {}
+    SaveCheck(const SaveLines& lines, const KnownContent& known) : lines_(lines), known_(known) {}
     // The k-th line (1-based) of an entry, read as a number.
     int number(const SaveLineEntry& entry, int k) const;
     const std::string& text(const SaveLineEntry& entry, int k) const;
     // The line that holds a number field of the game state, read as a number.
     int number(int GameState::*field) const;
-    GameState& scratch() const { return scratch_; }
+    const KnownContent& known() const { return known_; }
 
 private:
     const SaveLines& lines_;
-    GameState& scratch_;
+    const KnownContent& known_;
 };
 
 // The values a number line accepts; a line outside is refused with the
