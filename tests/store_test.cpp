@@ -83,6 +83,21 @@ TEST_F(StoreTest, ReplacingAndAddingKeepTheOtherLines) {
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "x", "none"), "none");
 }
 
+// A load reads its 200 keys in one pass; each must come out as the key read
+// alone would.
+TEST_F(StoreTest, ManyKeysReadAtOnceAreReadAsEachAlone) {
+    writePlain(
+        "[B]\r\nk=other\r\n[A]\r\nnote\r\nk=first\r\nk=second\r\n e = spaced key\r\nq=a=b\r\nq=after\r\n"
+        "v=\r\n[B]\r\nw=beyond\r\n");
+    const std::vector<std::string> keys = {"k", "e", "q", "v", "w", "missing", "k", "note"};
+    std::vector<std::string> values;
+    ASSERT_TRUE(readStoreKeys(*platform, file, kPassword, "a", keys, values));
+    ASSERT_EQ(values.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(values[i], readStoreKey(*platform, file, kPassword, "a", keys[i])) << keys[i];
+    EXPECT_EQ(values, (std::vector<std::string>{"first", " spaced key", "after", "", "", "", "first", ""}));
+}
+
 TEST_F(StoreTest, TheLineRulesAtTheirEdges) {
     writePlain("[A] \r\nk=1\r\n[B]\r\ne=a=b\r\nv= spaced \r\n");
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "k", "d"), "d")
