@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "saving/save_load.h"
 #include "sim/headless_session.h"
@@ -82,3 +84,38 @@ static void BM_ColdLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColdLoad)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+namespace {
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long kb = -1;
+    while (status >> name)
+        if (name == field + ":" && status >> kb) return kb;
+    return -1;
+}
+}  // namespace
+
+// How far above the resident memory of a running game a save and a load
+// reach; the kernel's peak (VmHWM) is reset just before. Argument 0: the
+// first pair of the process, which derives the file's key (Argon2id, whose
+// memory cost the file's header names) and builds what the check builds once;
+// 1: a pair after that. Run alone, so that nothing before has done either:
+//   vaskelith_bench --benchmark_filter=SaveAndLoadPeak
+static void BM_SaveAndLoadPeak(benchmark::State& state) {
+    SavedGame game;
+    if (state.range(0) == 1) {
+        game.save();
+        game.load();
+    }
+    long above = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long steady = statusKb("VmRSS");
+        game.save();
+        game.load();
+        above = statusKb("VmHWM") - steady;
+    }
+    state.counters["peak_above_steady_MB"] = static_cast<double>(above) / 1024;
+}
+BENCHMARK(BM_SaveAndLoadPeak)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

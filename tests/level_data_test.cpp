@@ -101,6 +101,7 @@ TEST_F(LevelData, FaultsNameTheFileTheLineAndWhatIsWrong) {
     const Case cases[] = {
         {replaced(kBase, "music js1\n  floorSound 0", "musik js1\n  floorSound 0"), 8, "unknown key \"musik\""},
         {replaced(kBase, "哨兵 at 2,2", "哨兵 at 2,2 speed 3"), 34, "unknown key \"speed\""},
+        {replaced(kBase, "music js1\n  floorSound 0", "music ../js1\n  floorSound 0"), 8, "is not a plain name"},
         {replaced(kBase, "door1 to 2 E", "door1 to 2 E colour red"), 15, "unknown key \"colour\""},
         {replaced(kBase, "哨兵 at", "哨王 at"), 34, "no enemy type \"哨王\""},
         {replaced(kBase, "哨兵 at", "13 at"), 34, "no enemy type \"13\""},

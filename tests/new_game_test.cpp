@@ -62,7 +62,7 @@ TEST(NewGame, AnythingButOneToThreeIsAskedAgain) {
 }
 
 // A new game chosen by mistake (Ctrl+N in the middle of play) can be left
-// at either box, and an empty name gives it up too: the running game goes
+// at either box, and an empty name or one too long to save gives it up too: the running game goes
 // on exactly as it was, its difficulty and the player's name included.
 TEST(NewGame, CancelOrAnEmptyNameLeavesTheRunningGameExactlyAsItWas) {
     struct Case {
@@ -77,6 +77,11 @@ TEST(NewGame, CancelOrAnEmptyNameLeavesTheRunningGameExactlyAsItWas) {
         {"wrong number, then cancelled", {"7", "ok", "cancel"}, {"输入有误！"}, {"error"}, "已取消"},
         {"name box cancelled", {"3", "ok", "cancel"}, {"本次游戏的难度为3"}, {}, "已取消"},
         {"name left empty", {"3", "ok", ""}, {"本次游戏的难度为3", "姓名不能为空！"}, {"error"}, "Q进入了走廊"},
+        {"name too long to save",
+         {"3", "ok", std::string(kMaxNameBytes + 1, 'a')},
+         {"本次游戏的难度为3", "姓名太长！最多341个汉字或1024个字母。"},
+         {"error"},
+         "Q进入了走廊"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,9 +22,18 @@ using namespace vaskelith::testing;
 namespace fs = std::filesystem;
 
 namespace {
-// Kept small for CI time: each script costs about a second (fsync of every save).
-constexpr int kScripts = 30;
+constexpr int kScripts = 300;
 constexpr int kStepsPerScript = 60;
+
+// Every save is flushed to the disk, and on a disk that others are writing
+// to a flush can take a second: the run then lasts many minutes though it
+// spends a few seconds computing. In memory a flush costs nothing and the
+// game runs exactly the same code, so the saves go there when it exists.
+fs::path scratchRoot() {
+    std::error_code error;
+    if (fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+}
 
 bool played(const Harness& h, const std::string& sound) {
     for (const std::string& s : h.sounds())
@@ -48,7 +57,7 @@ void expectLoadsBack(Harness& h, const fs::path& file, const std::string& where)
 }  // namespace
 
 TEST(RandomPlay, SavesAndLoadsNeverBetrayThePlayer) {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-random-play-" + std::to_string(::getpid()));
+    const fs::path dir = scratchRoot() / ("vaskelith-random-play-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "folder.scfg");
     std::ofstream(dir / "junk.scfg") << "[GAME]\r\n2=1\r\n";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/experience.h"
 #include "platform/files.h"
 #include "saving/save_layout.h"
 #include "saving/save_load.h"
@@ -36,6 +37,12 @@ HeadlessPlatform::Options optionsIn(const fs::path& dir) {
     options.userConfigDirectory = dir / "config";
     options.workingDirectory = dir;
     return options;
+}
+
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 std::string storedContent(const fs::path& file, const std::string& password = "tavrelimbudoxy") {
@@ -132,8 +139,10 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
     const SaveLines good = h.s.saveLines;
     ASSERT_EQ(checkSaveLayout(good), std::nullopt);
 
+    const std::string mostHitPoints = std::to_string(maxHitPointsFor(saveNumber(good[16])));
+    const std::string tooManyHitPoints = std::to_string(maxHitPointsFor(saveNumber(good[16])) + 1);
     struct Case {
-        std::vector<std::pair<int, const char*>> lines;
+        std::vector<std::pair<int, std::string>> lines;
         const char* wrong;  // nullptr: loads
     };
     const Case cases[] = {
@@ -162,6 +171,19 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
         {{{14, "51"}}, "区域不对"},
         {{{12, "61"}}, "位置不对"},
         {{{20, "x"}, {200, "x"}}, nullptr},  // lines nobody writes are not read
+        // Forged lines: each would overflow, or reach the disk as a path.
+        {{{3, "2147483647"}}, "时间不对"},
+        {{{3, "1000000000"}}, nullptr},
+        {{{4, "2147483647"}}, "生命值不对"},
+        {{{4, tooManyHitPoints}}, "生命值不对"},
+        {{{4, mostHitPoints}}, nullptr},
+        {{{4, "0"}}, "生命值不对"},
+        {{{15, "../../etc/passwd"}}, "音乐不对"},
+        {{{15, "wait"}}, nullptr},
+        {{{1, std::string(kMaxNameBytes + 1, 'a')}}, "名字不对"},
+        {{{1, std::string(kMaxNameBytes, 'a')}}, nullptr},
+        {{{1, repeated("%3D", kMaxNameBytes)}}, nullptr},  // as long as a name can be, stored at its longest
+        {{{1, repeated("%3D", kMaxNameBytes) + "a"}}, "名字不对"},
         // With several faults the first check that fails is named.
         {{{2, "9"}, {16, "0"}}, "章节不对"},
         {{{8, "3"}, {31, "99"}}, "手中物品不对"},    // the weapon in hand comes before the armour
@@ -174,7 +196,7 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
         std::string label;
         for (const auto& [line, text] : c.lines) {
             lines[line] = text;
-            label += std::to_string(line) + "=" + text + " ";
+            label += std::to_string(line) + "=" + text.substr(0, 40) + " ";
         }
         const std::optional<std::string> wrong = checkSaveLayout(lines);
         const std::optional<std::string> expected = c.wrong ? std::optional<std::string>(c.wrong) : std::nullopt;
@@ -349,7 +371,7 @@ TEST(Loading, HostileFilesAreRefusedAndTheGameGoesOn) {
     { std::ofstream(dir / "huge.scfg") << "VSKSTORE"; }
     fs::resize_file(dir / "huge.scfg", 100u << 20);
     // One byte more than any save can be.
-    EXPECT_EQ(maxSaveFileBytes(), 5247u);
+    EXPECT_EQ(maxSaveFileBytes(), 9343u);
     { std::ofstream(dir / "big.scfg") << "VSKSTORE"; }
     fs::resize_file(dir / "big.scfg", maxSaveFileBytes() + 1);
 

@@ -172,3 +172,20 @@ TEST_F(RoundTrip, ACompletedGameLoadsToItsEnding) {
     EXPECT_FALSE(after.platform.isEnabled(Control::ActionList));
     EXPECT_EQ(after.s.currentChapter, 5);
 }
+
+// The longest name the name box takes, of the characters a save line
+// escapes, is saved and comes back whole.
+TEST_F(RoundTrip, TheLongestNameComesBackWhole) {
+    const std::string name = std::string(kMaxNameBytes - 3, '=') + "甲";
+    ASSERT_EQ(name.size(), kMaxNameBytes);
+    Harness before(options());
+    newGame(before, "2", name);
+    ASSERT_EQ(before.s.playerName, name);
+    save(before);
+
+    Harness after(options());
+    newGame(after, "2", "B");
+    load(after);
+    EXPECT_EQ(after.sounds().back(), "finish") << after.messageLine();
+    EXPECT_EQ(after.s.playerName, name);
+}

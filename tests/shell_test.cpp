@@ -132,6 +132,28 @@ TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
     EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
 }
 
+// The music name becomes a path: one that would leave the music folder is
+// refused and the music playing goes on; the empty name is silence.
+TEST(Music, OnlyPlainNamesArePlayed) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> heard;
+        std::string current;
+    };
+    const Case cases[] = {
+        {"js2", {"js2 loop"}, "js2"}, {"", {"stop"}, ""}, {"../../etc/passwd", {}, "js1"},
+        {"sub/js2", {}, "js1"},       {"..", {}, "js1"},  {"a\\b", {}, "js1"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        playMusic(h.game, "js1");
+        h.clear();
+        playMusic(h.game, c.name);
+        EXPECT_EQ(h.said("music"), c.heard) << c.name;
+        EXPECT_EQ(h.s.currentMusic, c.current) << c.name;
+    }
+}
+
 TEST(Settings, JinglesPlayEvenWithMusicOffAndKeepTheCurrentMusic) {
     Harness h;
     playMusic(h.game, "js1");

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -20,6 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::string kPassword = "tavrelimbudoxy";
+
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long kb = -1;
+    while (status >> name)
+        if (name == field + ":" && status >> kb) return kb;
+    return -1;
+}
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -70,6 +81,21 @@ TEST_F(StoreTest, ReplacingAndAddingKeepTheOtherLines) {
     EXPECT_EQ(content(), "; note\r\n[A]\r\nx =9\r\nplain line\r\ny=2\r\nnew=4\r\n[B]\r\nz=3\r\n[C]\r\nc=5\r\n");
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "A", "x"), "9");
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "B", "x", "none"), "none");
+}
+
+// A load reads its 200 keys in one pass; each must come out as the key read
+// alone would.
+TEST_F(StoreTest, ManyKeysReadAtOnceAreReadAsEachAlone) {
+    writePlain(
+        "[B]\r\nk=other\r\n[A]\r\nnote\r\nk=first\r\nk=second\r\n e = spaced key\r\nq=a=b\r\nq=after\r\n"
+        "v=\r\n[B]\r\nw=beyond\r\n");
+    const std::vector<std::string> keys = {"k", "e", "q", "v", "w", "missing", "k", "note"};
+    std::vector<std::string> values;
+    ASSERT_TRUE(readStoreKeys(*platform, file, kPassword, "a", keys, values));
+    ASSERT_EQ(values.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(values[i], readStoreKey(*platform, file, kPassword, "a", keys[i])) << keys[i];
+    EXPECT_EQ(values, (std::vector<std::string>{"first", " spaced key", "after", "", "", "", "first", ""}));
 }
 
 TEST_F(StoreTest, TheLineRulesAtTheirEdges) {
@@ -142,6 +168,34 @@ TEST_F(StoreTest, DamagedForeignOrWronglyLockedFilesAreRefusedAndNeverOverwritte
     EXPECT_EQ(readStoreKey(*platform, file, "not the password", "GAME", "1", "d"), "");
     EXPECT_FALSE(writeStoreKey(*platform, file, "not the password", "GAME", "1", "x"));
     EXPECT_EQ(readStoreKey(*platform, file, kPassword, "GAME", "1"), "keep");
+}
+
+// Deriving a file's key costs the memory its header names. The game's own
+// cost lifts the game by a few megabytes at most; a header that asks for
+// more than any save ever did is refused before anything is derived.
+TEST_F(StoreTest, OpeningAFileNeverCostsMuchMemory) {
+    writeStoreKey(*platform, file, kPassword, "GAME", "1", "keep");
+    std::string costly = *readWholeFile(file);
+    costly[13 + 2] = 0x01;  // the memory cost, from 4 MiB to 0x11000 KiB: 68 MiB
+    const fs::path forged = dir / "costly.scfg";
+    ASSERT_TRUE(atomicWriteFile(forged, costly));
+    struct Case {
+        const char* what;
+        std::function<bool()> open;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a new save: a new salt, a key derived at the game's cost",
+         [&] { return writeStoreKey(*platform, (dir / "new.scfg").string(), kPassword, "GAME", "1", "x"); }, true},
+        {"a header asking for 68 MiB", [&] { return StoreFile::open(forged, StoreMode::Read, kPassword).has_value(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const long steady = statusKb("VmRSS");
+        EXPECT_EQ(c.open(), c.opens) << c.what;
+        EXPECT_LT(statusKb("VmHWM") - steady, 6 * 1024) << c.what;
+    }
 }
 
 TEST_F(StoreTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {

@@ -1,6 +1,7 @@
 // vaskelith: the game on the desktop, in Qt windows.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "app/developer_options.h"
 #include "build_info.h"
 #include "commands/dispatcher.h"
+#include "platform/background_audio.h"
 #include "platform/files.h"
 #include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The sound output opens while the window is built; what the game asks
+    // of it meanwhile is played as soon as it is open.
+    BackgroundOpenedAudio audio(openAudioOutput);
+
     qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
     qt::installChineseTranslations(app);
@@ -41,10 +47,9 @@ int main(int argc, char** argv) {
     // window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::unique_ptr<AudioOutput> audio = openAudioOutput();
     // Connects only when the player has direct speech on.
     std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher();
-    qt::QtPlatform platform(*audio, *speech);
+    qt::QtPlatform platform(audio, *speech);
     // The whole game state is created here and released when main returns.
     Game game(platform);
     Dispatcher dispatcher(game);
@@ -52,5 +57,10 @@ int main(int argc, char** argv) {
 
     platform.showMainWindow();
     applyDeveloperOptions(line->developer, game, dispatcher, platform.mainWindow());
+    QTimer opened;
+    QObject::connect(&opened, &QTimer::timeout, [&] {
+        if (audio.takeOverIfOpened()) opened.stop();
+    });
+    opened.start(5);
     return platform.run();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "sound/sound.h"
 #include "sound/sound_names.h"
 #include "world/embedded_data.h"
 #include "world/game_state.h"
@@ -209,7 +210,11 @@ private:
         draft_->fieldLines[key] = line;
         AreaData& a = draft_->data;
         if (key == "name") return a.name = t[1], true;
-        if (key == "music") return a.music = t[1], true;
+        if (key == "music") {
+            if (!isPlainMusicName(t[1]))
+                return fail(line, "music \"" + t[1] + "\" is not a plain name (no / \\ or ..)");
+            return a.music = t[1], true;
+        }
         if (key == "environment") return a.environment = t[1], true;
         const auto value = parseInt(t[1]);
         if (!value) return fail(line, "\"" + key + "\" needs a whole number, found \"" + t[1] + "\"");

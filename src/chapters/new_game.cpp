@@ -61,6 +61,15 @@ void newGame(Game& g) {
         g.platform.messageBox("姓名不能为空！", "", false);
         return;
     }
+    // A longer name could not be saved whole; told in characters, since
+    // nobody counts bytes.
+    if (name->size() > kMaxNameBytes) {
+        playSound(g, "error");
+        g.platform.messageBox("姓名太长！最多" + decimal(static_cast<int>(kMaxNameBytes / 3)) + "个汉字或" +
+                                  decimal(static_cast<int>(kMaxNameBytes)) + "个字母。",
+                              "", false);
+        return;
+    }
     // Only now is the running game given up: until here the player could
     // still change their mind and find it exactly as it was.
     s.difficulty = static_cast<int>(*number - 2.0);

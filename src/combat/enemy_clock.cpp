@@ -62,8 +62,8 @@ void leaveBody(Game& g, int slot, const EnemyRecord& e) {
         s.changeLog[record].enemyNumber = slot;
     }
     MapCell& cell = s.currentArea.cell(e.x, e.y);
-    cell.objectName = e.name + "的尸体";
-    cell.containerName = kBodyContainer;
+    cell.objectName = bodyObjectName(e.name);
+    cell.containerName = bodyContainer();
     cell.weaponType = e.lootWeapon;
     cell.supplyType = e.lootSupply;
     cell.armorType = e.lootArmor;

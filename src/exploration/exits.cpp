@@ -150,8 +150,8 @@ void replayChange(Game& g, int recordNumber) {
         case kBodyLeft:
         case kBodySearched: {
             EnemyRecord& enemy = area.enemies[record.enemyNumber];
-            cell.objectName = enemy.name + "的尸体";
-            cell.containerName = kBodyContainer;
+            cell.objectName = bodyObjectName(enemy.name);
+            cell.containerName = bodyContainer();
             // A searched body gets none of its loot back: what was left on
             // it lay there for that one visit only.
             if (record.changeKind == kBodyLeft) {

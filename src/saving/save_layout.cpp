@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <type_traits>
-
 #include <set>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "chapters/chapter_life.h"
-#include "chapters/level_data.h"
+#include "chapters/level_loader.h"
 #include "combat/experience.h"
 #include "exploration/examining.h"
 #include "saving/save_text.h"
@@ -19,7 +20,65 @@
 
 namespace vaskelith {
 
+// What a save may refer to, gathered once from the type tables and the level
+// data built into the program: a few kilobytes, so that checking a file
+// builds no second game.
+struct KnownContent {
+    // Rows of each type table that hold a type (row 0 unused).
+    std::vector<bool> weapons, armor, supplies, tools;
+    int strongestPoison = 0;
+    int mostAmmo = 0;
+    // Every music the game can have playing: the chapters' own, every
+    // area's, and the waiting music of a save. None is "none yet".
+    std::set<std::string> music;
+    struct Area {
+        int width = 0;
+        int height = 0;
+        bool inside(int x, int y) const { return x >= 1 && x <= width && y >= 1 && y <= height; }
+    };
+    // The areas of each chapter, area 1 first.
+    Array1<std::vector<Area>, kChapterCount> areas;
+};
+
 namespace {
+
+template <class Table>
+std::vector<bool> filledRows(const Table& table) {
+    std::vector<bool> rows(static_cast<std::size_t>(table.size()) + 1, false);
+    for (int i = 1; i <= table.size(); ++i) rows[static_cast<std::size_t>(i)] = !table[i].name.empty();
+    return rows;
+}
+
+const KnownContent& knownContent() {
+    static const KnownContent known = [] {
+        KnownContent k;
+        const std::unique_ptr<GameState> world = createGameState();
+        fillTypeTables(*world);
+        fillChapterTable(*world);
+        k.weapons = filledRows(world->weaponTypes);
+        k.armor = filledRows(world->armorTypes);
+        k.supplies = filledRows(world->supplyTypes);
+        k.tools = filledRows(world->toolTypes);
+        for (const EnemyRecord& e : world->enemyTypes)
+            k.strongestPoison = std::max(k.strongestPoison, e.poisonStrength);
+        for (const TrapRecord& t : world->trapTypes) k.strongestPoison = std::max(k.strongestPoison, t.poisonStrength);
+        for (const WeaponRecord& w : world->weaponTypes) k.mostAmmo = std::max(k.mostAmmo, w.capacity);
+        for (const SupplyRecord& r : world->supplyTypes) k.mostAmmo = std::max(k.mostAmmo, r.rounds);
+        k.music = {"", "wait"};
+        for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+            k.music.insert(world->chapters[chapter].music);
+            const std::optional<ChapterLoad> load = loadChapter(chapter, *world);
+            const ChapterData* data = load ? std::get_if<ChapterData>(&*load) : nullptr;
+            if (!data) continue;
+            for (const AreaData& area : data->areas) {
+                k.music.insert(area.music);
+                k.areas[chapter].push_back({area.width, area.height});
+            }
+        }
+        return k;
+    }();
+    return known;
+}
 
 using Check = const char* (*)(const SaveCheck&, const SaveLineEntry&);
 
@@ -132,7 +191,7 @@ struct SlotFields {
 // A carried slot is saved as the row of its type table it was copied from
 // (0 for an empty slot) and comes back as a fresh copy of that row; the line
 // of the slot in hand must name one of the filled slots.
-template <auto slots, auto types, auto typeNumber, int GameState::*inHand>
+template <auto slots, auto types, std::vector<bool> KnownContent::*known, auto typeNumber, int GameState::*inHand>
 struct CarriedSlots {
     static std::string pack(const GameState& s, int i) { return decimal((s.*slots)[i].*typeNumber); }
     static void unpack(GameState& s, int i, const std::string& text) {
@@ -144,11 +203,12 @@ struct CarriedSlots {
         if constexpr (HasWeight<std::remove_cvref_t<decltype(slot)>>) s.load += slot.weight;
     }
     static const char* check(const SaveCheck& c, const SaveLineEntry& self) {
-        const auto& table = c.scratch().*types;
+        const std::vector<bool>& rows = c.known().*known;
         for (int k = 1; k <= self.count; ++k) {
             const int type = c.number(self, k);
             if (type == 0) continue;
-            if (type < 0 || type > table.size() || table[type].name.empty()) return "物品种类不对";
+            if (type < 0 || static_cast<std::size_t>(type) >= rows.size() || !rows[static_cast<std::size_t>(type)])
+                return "物品种类不对";
         }
         const int hand = c.number(inHand);
         if (hand < 0 || hand > self.count) return "手中物品不对";
@@ -165,14 +225,14 @@ struct CarriedSlots {
     }
 };
 
-using CarriedWeapons =
-    CarriedSlots<&GameState::weaponSlots, &GameState::weaponTypes, &WeaponRecord::typeNumber, &GameState::weaponSlot>;
-using CarriedArmor =
-    CarriedSlots<&GameState::armorSlots, &GameState::armorTypes, &ArmorRecord::typeNumber, &GameState::armorSlot>;
-using CarriedSupplies =
-    CarriedSlots<&GameState::supplySlots, &GameState::supplyTypes, &SupplyRecord::typeNumber, &GameState::supplySlot>;
-using CarriedTools =
-    CarriedSlots<&GameState::toolSlots, &GameState::toolTypes, &ToolRecord::keyNumber, &GameState::toolSlot>;
+using CarriedWeapons = CarriedSlots<&GameState::weaponSlots, &GameState::weaponTypes, &KnownContent::weapons,
+                                    &WeaponRecord::typeNumber, &GameState::weaponSlot>;
+using CarriedArmor = CarriedSlots<&GameState::armorSlots, &GameState::armorTypes, &KnownContent::armor,
+                                  &ArmorRecord::typeNumber, &GameState::armorSlot>;
+using CarriedSupplies = CarriedSlots<&GameState::supplySlots, &GameState::supplyTypes, &KnownContent::supplies,
+                                     &SupplyRecord::typeNumber, &GameState::supplySlot>;
+using CarriedTools = CarriedSlots<&GameState::toolSlots, &GameState::toolTypes, &KnownContent::tools,
+                                  &ToolRecord::keyNumber, &GameState::toolSlot>;
 using WeaponAmmo = SlotFields<&GameState::weaponSlots, &WeaponRecord::ammo>;
 using WeaponGrades = SlotFields<&GameState::weaponSlots, &WeaponRecord::grade>;
 using Passwords = SlotNumbers<&GameState::passwords>;
@@ -256,10 +316,9 @@ const char* checkChapter(const SaveCheck& c, const SaveLineEntry& self) {
 const char* checkArea(const SaveCheck& c, const SaveLineEntry& self) {
     if (c.number(&GameState::gameCompleted) != 0) return nullptr;
     const int areaIndex = c.number(self, 1);
-    if (areaIndex < 1 || areaIndex > kAreaCount) return "区域不对";
-    fillChapterAreas(c.scratch(), c.number(&GameState::currentChapter));
-    const AreaRecord& area = c.scratch().areas[areaIndex];
-    if (area.name.empty()) return "区域不对";
+    const std::vector<KnownContent::Area>& areas = c.known().areas[c.number(&GameState::currentChapter)];
+    if (areaIndex < 1 || static_cast<std::size_t>(areaIndex) > areas.size()) return "区域不对";
+    const KnownContent::Area& area = areas[static_cast<std::size_t>(areaIndex - 1)];
     if (!area.inside(c.number(&GameState::playerX), c.number(&GameState::playerY))) return "位置不对";
     return nullptr;
 }
@@ -283,20 +342,14 @@ const char* checkExperience(const SaveCheck& c, const SaveLineEntry& self) {
 
 // Poison is set to the strength of what poisoned the player, never summed.
 const char* checkPoison(const SaveCheck& c, const SaveLineEntry& self) {
-    int strongest = 0;
-    for (const EnemyRecord& e : c.scratch().enemyTypes) strongest = std::max(strongest, e.poisonStrength);
-    for (const TrapRecord& t : c.scratch().trapTypes) strongest = std::max(strongest, t.poisonStrength);
-    if (c.number(self, 1) > strongest) return "经验值或中毒值不对";
+    if (c.number(self, 1) > c.known().strongestPoison) return "经验值或中毒值不对";
     return nullptr;
 }
 
 // Ammunition is a weapon's own load or a clip's rounds, never summed.
 const char* checkAmmo(const SaveCheck& c, const SaveLineEntry& self) {
-    int most = 0;
-    for (const WeaponRecord& w : c.scratch().weaponTypes) most = std::max(most, w.capacity);
-    for (const SupplyRecord& r : c.scratch().supplyTypes) most = std::max(most, r.rounds);
     for (int k = 1; k <= self.count; ++k)
-        if (c.number(self, k) > most) return "弹药不对";
+        if (c.number(self, k) > c.known().mostAmmo) return "弹药不对";
     return nullptr;
 }
 
@@ -309,34 +362,15 @@ const char* checkPasswords(const SaveCheck& c, const SaveLineEntry& self) {
 }
 
 const char* checkName(const SaveCheck& c, const SaveLineEntry& self) {
-    if (c.text(self, 1).size() > kMaxSaveTextBytes) return "名字不对";
+    const std::string& stored = c.text(self, 1);
+    if (stored.size() > kMaxSaveTextBytes || decodeSaveText(stored).size() > kMaxNameBytes) return "名字不对";
     return nullptr;
-}
-
-// Every music the game can have playing: the chapters' own, every area's,
-// and the waiting music of a save. None is "none yet". The level data is
-// built into the program, so the set is gathered once.
-const std::set<std::string>& knownMusic() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> known{"", "wait"};
-        std::unique_ptr<GameState> world = createGameState();
-        fillTypeTables(*world);
-        fillChapterTable(*world);
-        for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-            known.insert(world->chapters[chapter].music);
-            fillChapterAreas(*world, chapter);
-            for (const AreaRecord& area : world->areas)
-                if (!area.name.empty()) known.insert(area.music);
-        }
-        return known;
-    }();
-    return names;
 }
 
 // The name becomes part of a path when the music plays: only a known one.
 const char* checkMusic(const SaveCheck& c, const SaveLineEntry& self) {
     const std::string& stored = c.text(self, 1);
-    if (stored.size() > kMaxSaveTextBytes || !knownMusic().contains(decodeSaveText(stored))) return "音乐不对";
+    if (stored.size() > kMaxSaveTextBytes || !c.known().music.contains(decodeSaveText(stored))) return "音乐不对";
     return nullptr;
 }
 
@@ -435,11 +469,7 @@ std::size_t maxSaveLinesBytes() {
 }
 
 std::optional<std::string> checkSaveLayout(const SaveLines& lines) {
-    // A scratch world holds the tables and level data the lines refer to,
-    // so that nothing of the running game is touched by the check.
-    std::unique_ptr<GameState> scratch = createGameState();
-    fillTypeTables(*scratch);
-    const SaveCheck c(lines, *scratch);
+    const SaveCheck c(lines, knownContent());
     const std::span<const SaveLineEntry> layout = kLayout;
     for (std::size_t first = 0; first < layout.size();) {
         std::size_t end = first + 1;

@@ -22,31 +22,33 @@ namespace vaskelith {
 
 inline constexpr int kSaveLayoutVersion = 1;
 
-// The longest text line (a name, a music name) as stored; a number line is
-// at most 11 characters ("-2147483648"). Together they bound a real save's
-// size, so a load can refuse a larger file before reading it.
-inline constexpr std::size_t kMaxSaveTextBytes = 1024;
+// The longest text line (a name, a music name) as stored: a text of
+// kMaxNameBytes with every byte written as %XX at worst (save_text.h). A
+// number line is at most 11 characters ("-2147483648"). Together they bound
+// a real save's size, so a load can refuse a larger file before reading it.
+inline constexpr std::size_t kMaxSaveTextBytes = 3 * kMaxNameBytes;
 inline constexpr std::size_t kMaxSaveNumberBytes = 11;
 
 using SaveLines = Array1<std::string, kSaveLineCount>;
 
 struct SaveLineEntry;
+struct KnownContent;
 
-// What a check of one entry may look at: every line of the file, and a
-// scratch world with the type tables filled, never the running game.
+// What a check of one entry may look at: every line of the file, and what
+// the game's own tables and level data allow (never the running game).
 class SaveCheck {
 public:
-    SaveCheck(const SaveLines& lines, GameState& scratch) : lines_(lines), scratch_(scratch) {}
+    SaveCheck(const SaveLines& lines, const KnownContent& known) : lines_(lines), known_(known) {}
     // The k-th line (1-based) of an entry, read as a number.
     int number(const SaveLineEntry& entry, int k) const;
     const std::string& text(const SaveLineEntry& entry, int k) const;
     // The line that holds a number field of the game state, read as a number.
     int number(int GameState::*field) const;
-    GameState& scratch() const { return scratch_; }
+    const KnownContent& known() const { return known_; }
 
 private:
     const SaveLines& lines_;
-    GameState& scratch_;
+    const KnownContent& known_;
 };
 
 // The values a number line accepts; a line outside is refused with the

@@ -95,7 +95,7 @@ std::string loadRefusal(StoreOpenError error) {
 }  // namespace
 
 // A saved game's file is never larger than this: the section header, every
-// written line at its longest, and the store's own header and tag (5,247
+// written line at its longest, and the store's own header and tag (9,343
 // bytes with the layout of today).
 std::size_t maxSaveFileBytes() {
     const std::size_t header = std::string("[").append(kSection).append("]\r\n").size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -198,7 +199,23 @@ bool readStoreKeys(Platform& platform, const std::string& fileName, const std::s
     std::optional<StoreFile> store =
         openFor(resolveStoreFile(platform, fileName), StoreMode::Read, password, error, maxBytes);
     if (!store) return false;
-    for (std::size_t i = 0; i < keys.size(); ++i) values[i] = getKey(*store, section, keys[i]).value_or("");
+    // One pass over the section instead of one per key (a load asks for
+    // 200): each key takes the line getKey would find, the first that holds
+    // it with a value free of "=".
+    std::unordered_map<std::string, std::vector<std::size_t>> wanted;
+    for (std::size_t i = 0; i < keys.size(); ++i) wanted[keys[i]].push_back(i);
+    if (!findHeader(*store, section)) return true;
+    while (!store->atEnd()) {
+        const std::string line = store->readLine();
+        if (endsSection(line)) break;
+        if (line.find('=') == std::string::npos) continue;
+        const std::vector<std::string> parts = splitAtEquals(line);
+        if (parts.size() != 2) continue;
+        const auto found = wanted.find(trim(parts[0]));
+        if (found == wanted.end()) continue;
+        for (std::size_t i : found->second) values[i] = parts[1];
+        wanted.erase(found);
+    }
     return true;
 }
 

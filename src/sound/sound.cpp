@@ -13,10 +13,24 @@ std::filesystem::path soundFile(Game& g, const std::string& name) {
 
 void playSound(Game& g, const std::string& name) { g.platform.playWav(soundFile(g, name)); }
 
+bool isPlainMusicName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 void playMusic(Game& g, const std::string& name) {
+    // The name becomes part of a path. A load admits only the music names of
+    // the level data, and the level loader only plain ones; should one slip
+    // through all the same, it reaches no other folder, and the music that
+    // plays goes on.
+    if (!isPlainMusicName(name)) return;
     g.s.currentMusic = name;
     // While the game is paused the name is kept for when it goes on.
     if (g.s.musicOff == 1 || g.paused) return;
+    if (name.empty()) {
+        g.platform.stopMusic();
+        return;
+    }
     g.platform.playMp3(g.platform.runDirectory() / "music" / (name + ".mp3"), -1);
 }
 

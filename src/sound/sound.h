@@ -11,7 +11,10 @@ struct Game;
 std::filesystem::path soundFile(Game& g, const std::string& name);
 // Plays sounds/<name>.wav from the run directory once; never waits.
 void playSound(Game& g, const std::string& name);
-// Makes name the current music and loops it unless music is switched off.
+// A name that stays inside the music folder: no separator, no "..".
+bool isPlainMusicName(const std::string& name);
+// Makes name the current music and loops it unless music is switched off;
+// the empty name is silence. A name that is not plain changes nothing.
 void playMusic(Game& g, const std::string& name);
 // Plays music/<name>.mp3 once, whatever the music switch says; the current
 // music is not changed.

@@ -2,6 +2,7 @@
 // The whole game in one record: every value the rules read or write. There is
 // no other mutable state in the core; operations take the Game they act on.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ inline constexpr int kSupplySlots = 20;
 inline constexpr int kArmorSlots = 10;
 inline constexpr int kToolSlots = 20;
 inline constexpr int kSaveLineCount = 200;
+// The longest name a player can give, in bytes as typed (UTF-8: about 341
+// Chinese characters). The name box refuses a longer one and a save keeps
+// one this long whole, so every name the game accepts can be saved.
+inline constexpr std::size_t kMaxNameBytes = 1024;
 // A volume at which every file plays as it was made; the player's volumes
 // are percentages of it.
 inline constexpr int kFullVolume = 100;

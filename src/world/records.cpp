@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <unordered_map>
 
 namespace vaskelith {
 
@@ -50,6 +51,20 @@ bool AreaMap::operator==(const AreaMap& other) const {
         for (int y = 1; y <= rows; ++y)
             if (!(at(x, y) == other.at(x, y))) return false;
     return true;
+}
+
+TextRef bodyObjectName(const std::string& enemyName) {
+    // One cache per thread: the numbers of the text table are the same for
+    // every thread, so no lock is needed. A game meets a few dozen names.
+    thread_local std::unordered_map<std::string, TextRef> bodies;
+    auto found = bodies.find(enemyName);
+    if (found == bodies.end()) found = bodies.emplace(enemyName, TextRef(enemyName + "的尸体")).first;
+    return found->second;
+}
+
+TextRef bodyContainer() {
+    static const TextRef container(kBodyContainer);
+    return container;
 }
 
 }  // namespace vaskelith

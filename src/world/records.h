@@ -190,6 +190,12 @@ inline const char* const kObstacle = "障碍";
 inline const char* const kWater = "水";
 // The container a dead enemy leaves: its body, holding its loot.
 inline const char* const kBodyContainer = "尸体";
+// The texts of a body left where an enemy died: "<name>的尸体", in the
+// container kBodyContainer. Entering an area lays out every body of the
+// change log again, so both come from a small cache rather than from the
+// shared text table each time.
+TextRef bodyObjectName(const std::string& enemyName);
+TextRef bodyContainer();
 
 struct MapCell {
     TextRef spareText;
