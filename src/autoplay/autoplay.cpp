@@ -364,7 +364,10 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
 bool Player::approach(int slot) {
     const GameState& g = s();
     const EnemyRecord& e = g.currentArea.enemies[slot];
-    const WeaponChoice choice = bestWeaponAgainst(g, e, g.playerCell());
+    // The weapon in hand, when it can hurt the enemy, is the one the fight
+    // keeps: its reach, not a longer one carried, decides how close to go.
+    WeaponChoice choice = g.weaponSlot != 0 ? weaponAgainst(g, g.weaponSlot, e, g.playerCell()) : WeaponChoice{};
+    if (choice.slot == 0) choice = bestWeaponAgainst(g, e, g.playerCell());
     if (choice.slot == 0) return false;
     const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[choice.slot])));
     const std::optional<Place> place = fightPlace(slot, reach);
