@@ -329,7 +329,10 @@ RouteCosts Player::routeCosts() const {
 }
 
 // A cell from which enemy `slot` can be hit over most of the next ticks,
-// soon to reach and watched by few others.
+// soon to reach and watched by few others. When the enemy is farther than
+// the look-ahead can follow (a wide field, a long way round), the cheapest
+// cell from which it will be in reach at all: walking there brings the fight
+// within the look-ahead.
 std::optional<Place> Player::fightPlace(int slot, int reach) {
     const GameState& g = s();
     const WorldView view(g);
@@ -340,6 +343,8 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     const auto positions = positionsAhead(g, slot, kFightHorizon);
     std::optional<Place> best;
     long long bestScore = 0;
+    std::optional<Place> farther;
+    long long fartherCost = 0;
     const AreaRecord& area = g.currentArea;
     for (int x = 1; x <= area.width; ++x)
         for (int y = 1; y <= area.height; ++y) {
@@ -348,8 +353,16 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
             const long long cost = routes.cost(p);
             const int arrival = static_cast<int>(std::min<long long>(cost / kEnemyTickMs, kFightHorizon));
             int covered = 0;
-            for (int k = arrival + 1; k <= kFightHorizon; ++k)
-                covered += chebyshev(x, y, positions[k].first, positions[k].second) <= reach;
+            bool ever = false;
+            for (int k = 0; k <= kFightHorizon; ++k) {
+                const bool inReach = chebyshev(x, y, positions[k].first, positions[k].second) <= reach;
+                ever = ever || inReach;
+                covered += k > arrival && inReach;
+            }
+            if (ever && !(here() == p) && (!farther || cost < fartherCost)) {
+                farther = p;
+                fartherCost = cost;
+            }
             if (covered == 0) continue;
             const long long score = cost + static_cast<long long>(kEnemyTickMs) * (kFightHorizon - arrival - covered);
             if (!best || score < bestScore) {
@@ -357,7 +370,7 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
                 bestScore = score;
             }
         }
-    return best;
+    return best ? best : farther;
 }
 
 // One step toward a place to fight enemy `slot` from, or a wait there.
