@@ -1,5 +1,6 @@
-// Chapter 1 as built from its level data, and the life of a chapter: the
-// chapter table, start, entry, end and the chapter info.
+// Chapter 1 as built from its level data, held against its rows (the checks
+// live in tests/chapter_rows.*), and the life of a chapter: the chapter
+// table, start, entry, end and the chapter info.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
 #include "shell/text.h"
+#include "tests/chapter_rows.h"
 #include "tests/harness.h"
 #include "types/type_tables.h"
 #include "world/resets.h"
@@ -22,244 +24,49 @@ using namespace vaskelith::testing;
 
 namespace {
 
-struct Cell {
-    int area, x, y;
-    bool operator<(const Cell& o) const { return std::tie(area, x, y) < std::tie(o.area, o.x, o.y); }
-};
-
 class ChapterOne : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fillTypeTables(s);
-        fillChapterAreas(s, 1);
-    }
-    std::unique_ptr<GameState> state = createGameState();
+    std::unique_ptr<GameState> state = buildChapter(1);
     GameState& s = *state;
 };
-
-int filledAreas(const GameState& s) {
-    int n = 0;
-    while (n < kAreaCount && !s.areas[n + 1].name.empty()) ++n;
-    return n;
-}
 
 }  // namespace
 
 TEST_F(ChapterOne, EveryAreaMatchesItsRowOfTheChapterTable) {
-    using Counts = std::map<std::string, int>;
-    struct Row {
-        const char* name;
-        int width, height, soundSet, combat;
-        const char* music;
-        int floor, step;
-        std::set<int> exitsTo;
-        int guarded, obstacles;
-        int weapons, armour, supplies, tools, containers;
-        Counts enemies, hazards;
+    // clang-format off
+    const std::vector<AreaRow> rows = {
+        {"走廊", 3, 20, 1, 0, "js1", 0, 200, {2, 3, 4}, 1, 0, 1, 0, 0, 0, 0, {}, {}, {}},
+        {"小树林", 4, 25, 1, 0, "woods", 9, 300, {1}, 0, 24, 1, 0, 1, 1, 1, {}, {}, {}},
+        {"大厅", 16, 16, 1, 1, "js1", 2, 200, {1, 5, 6}, 0, 8, 0, 0, 1, 0, 0, {{"哨兵", 2}, {"巡逻兵", 2}}, {{"火坑", 1}}, {}},
+        {"大房间", 12, 5, 0, 0, "js1", 2, 200, {1, 7}, 0, 0, 1, 1, 0, 0, 1, {}, {{"火坑", 1}}, {}},
+        {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 4, 0, 0, 0, 1, 1, {}, {}, {}},
+        {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 2, 0, 0, 0, 1, 1, {}, {}, {}},
+        {"走廊", 20, 3, 1, 1, "js1", 0, 200, {4, 8}, 0, 0, 0, 0, 0, 0, 0, {{"哨兵", 3}}, {}, {}},
+        {"走廊", 3, 22, 1, 1, "js1", 0, 200, {7, 9}, 1, 0, 0, 0, 0, 0, 0, {{"哨兵", 2}, {"巡逻兵", 2}}, {}, {}},
+        {"仓库", 10, 10, 1, 1, "js1", 2, 200, {8, 10}, 0, 10, 0, 0, 2, 0, 0, {{"野男", 1}}, {{"电箱", 2}}, {}},
+        {"走廊", 3, 12, 1, 0, "js1", 0, 200, {9, 11, 12}, 0, 0, 0, 0, 0, 0, 0, {}, {}, {}},
+        {"窄道", 5, 1, 0, 0, "js1", 0, 200, {10}, 0, 0, 0, 0, 0, 1, 0, {}, {{"火坑", 2}}, {}},
+        {"二楼走廊", 13, 12, 1, 0, "js1", 0, 200, {10, 13}, 1, 0, 0, 0, 1, 0, 0, {}, {}, {}},
+        {"二楼客厅", 15, 9, 1, 1, "boss1", 2, 200, {12, 14}, 0, 0, 0, 0, 0, 0, 0, {{"哨兵", 4}, {"巡逻兵", 2}}, {}, {}},
+        {"二楼卧室", 9, 9, 0, 1, "boss1", 2, 200, {13}, 0, 15, 0, 0, 1, 0, 0, {{"狂人", 1}}, {}, {}},
     };
-    const Row rows[] = {
-        {"走廊", 3, 20, 1, 0, "js1", 0, 200, {2, 3, 4}, 1, 0, 1, 0, 0, 0, 0, {}, {}},
-        {"小树林", 4, 25, 1, 0, "woods", 9, 300, {1}, 0, 24, 1, 0, 1, 1, 1, {}, {}},
-        {"大厅",
-         16,
-         16,
-         1,
-         1,
-         "js1",
-         2,
-         200,
-         {1, 5, 6},
-         0,
-         8,
-         0,
-         0,
-         1,
-         0,
-         0,
-         {{"哨兵", 2}, {"巡逻兵", 2}},
-         {{"火坑", 1}}},
-        {"大房间", 12, 5, 0, 0, "js1", 2, 200, {1, 7}, 0, 0, 1, 1, 0, 0, 1, {}, {{"火坑", 1}}},
-        {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 4, 0, 0, 0, 1, 1, {}, {}},
-        {"小房间", 6, 4, 0, 0, "js1", 2, 200, {3}, 0, 2, 0, 0, 0, 1, 1, {}, {}},
-        {"走廊", 20, 3, 1, 1, "js1", 0, 200, {4, 8}, 0, 0, 0, 0, 0, 0, 0, {{"哨兵", 3}}, {}},
-        {"走廊", 3, 22, 1, 1, "js1", 0, 200, {7, 9}, 1, 0, 0, 0, 0, 0, 0, {{"哨兵", 2}, {"巡逻兵", 2}}, {}},
-        {"仓库", 10, 10, 1, 1, "js1", 2, 200, {8, 10}, 0, 10, 0, 0, 2, 0, 0, {{"野男", 1}}, {{"电箱", 2}}},
-        {"走廊", 3, 12, 1, 0, "js1", 0, 200, {9, 11, 12}, 0, 0, 0, 0, 0, 0, 0, {}, {}},
-        {"窄道", 5, 1, 0, 0, "js1", 0, 200, {10}, 0, 0, 0, 0, 0, 1, 0, {}, {{"火坑", 2}}},
-        {"二楼走廊", 13, 12, 1, 0, "js1", 0, 200, {10, 13}, 1, 0, 0, 0, 1, 0, 0, {}, {}},
-        {"二楼客厅", 15, 9, 1, 1, "boss1", 2, 200, {12, 14}, 0, 0, 0, 0, 0, 0, 0, {{"哨兵", 4}, {"巡逻兵", 2}}, {}},
-        {"二楼卧室", 9, 9, 0, 1, "boss1", 2, 200, {13}, 0, 15, 0, 0, 1, 0, 0, {{"狂人", 1}}, {}},
-    };
-    ASSERT_EQ(filledAreas(s), 14);
-    int number = 0;
-    int cells = 0, exits = 0, enemies = 0, hazards = 0, items = 0;
-    for (const Row& row : rows) {
-        const AreaRecord& a = s.areas[++number];
-        SCOPED_TRACE("area " + std::to_string(number) + " " + a.name);
-        EXPECT_EQ(a.name, row.name);
-        EXPECT_EQ(a.width, row.width);
-        EXPECT_EQ(a.height, row.height);
-        EXPECT_EQ(a.soundSet, row.soundSet);
-        EXPECT_EQ(a.combatZone, row.combat);
-        EXPECT_EQ(a.music, row.music);
-        std::multiset<int> exitsTo;
-        int guarded = 0, obstacles = 0, weapons = 0, armour = 0, supplies = 0, tools = 0, containers = 0;
-        for (int x = 1; x <= a.width; ++x)
-            for (int y = 1; y <= a.height; ++y) {
-                const MapCell& c = a.map[x][y];
-                ASSERT_EQ(c.floorSound, row.floor) << x << "," << y;
-                ASSERT_EQ(c.stepTime, row.step) << x << "," << y;
-                EXPECT_EQ(c.environment, "");
-                if (c.kind == kPassage) {
-                    exitsTo.insert(c.exitArea);
-                    guarded += c.lockNumber > 0 || c.passwordNumber > 0 || c.requiredSwitch > 0;
-                }
-                obstacles += c.kind == kObstacle;
-                weapons += c.weaponType > 0;
-                armour += c.armorType > 0;
-                supplies += c.supplyType > 0;
-                tools += c.toolType > 0;
-                containers += !c.containerName.empty();
-            }
-        EXPECT_EQ(std::set<int>(exitsTo.begin(), exitsTo.end()), row.exitsTo);
-        EXPECT_EQ(exitsTo.size(), row.exitsTo.size()) << "one exit per destination";
-        EXPECT_EQ(guarded, row.guarded);
-        EXPECT_EQ(obstacles, row.obstacles);
-        EXPECT_EQ(weapons, row.weapons);
-        EXPECT_EQ(armour, row.armour);
-        EXPECT_EQ(supplies, row.supplies);
-        EXPECT_EQ(tools, row.tools);
-        EXPECT_EQ(containers, row.containers);
-        Counts enemyCounts, hazardCounts;
-        for (const EnemyRecord& e : a.enemies)
-            if (!e.name.empty()) ++enemyCounts[e.name];
-        for (const TrapRecord& t : a.traps)
-            if (!t.name.empty()) ++hazardCounts[t.name];
-        EXPECT_EQ(enemyCounts, row.enemies);
-        EXPECT_EQ(hazardCounts, row.hazards);
-        for (const SwitchRecord& w : a.switches) EXPECT_EQ(w.name, "");
-        cells += a.width * a.height;
-        exits += static_cast<int>(exitsTo.size());
-        for (const auto& [name, n] : enemyCounts) enemies += n;
-        for (const auto& [name, n] : hazardCounts) hazards += n;
-        items += weapons + armour + supplies + tools;
-    }
-    EXPECT_EQ(cells, 1163);
-    EXPECT_EQ(exits, 26);
-    EXPECT_EQ(enemies, 19);
-    EXPECT_EQ(hazards, 6);
-    EXPECT_EQ(items, 14);
+    // clang-format on
+    expectAreasMatchRows(s, rows, {1163, 26, 19, 6, 14});
 }
 
 TEST_F(ChapterOne, LocksAndTheirToolsLieExactlyWhereTheLockTableSays) {
-    struct Lock {
-        int lock, area, x, y;
-        const char* what;  // the exit's or container's name
-        bool exit;
-    };
-    const Lock locks[] = {
-        {1, 6, 5, 2, "抽屉", false},  {2, 8, 1, 3, "门", true},      {3, 1, 2, 20, "门", true},
-        {4, 4, 12, 1, "铁柜", false}, {5, 12, 1, 2, "金属门", true},
-    };
-    std::map<int, int> lockCount;
-    for (int i = 1; i <= 14; ++i)
-        for (int x = 1; x <= s.areas[i].width; ++x)
-            for (int y = 1; y <= s.areas[i].height; ++y)
-                if (s.areas[i].map[x][y].lockNumber > 0) ++lockCount[s.areas[i].map[x][y].lockNumber];
-    EXPECT_EQ(lockCount, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
-    for (const Lock& l : locks) {
-        const MapCell& c = s.areas[l.area].map[l.x][l.y];
-        SCOPED_TRACE("lock " + std::to_string(l.lock));
-        EXPECT_EQ(c.lockNumber, l.lock);
-        EXPECT_EQ(c.objectName, l.what);
-        EXPECT_EQ(c.kind == kPassage, l.exit);
-        if (!l.exit) {
-            EXPECT_EQ(c.containerName, l.what);
-            EXPECT_FALSE(c.exitSound.empty()) << "a locked container sounds when it opens";
-        }
-    }
-
-    struct Tool {
-        int type, area, x, y;
-        const char* container;  // "" on the floor
-    };
-    const Tool tools[] = {{1, 2, 1, 9, "灌木丛"}, {2, 5, 2, 1, "矮柜"}, {3, 6, 5, 2, "抽屉"}, {4, 11, 1, 1, ""}};
-    for (const Tool& t : tools) {
-        const MapCell& c = s.areas[t.area].map[t.x][t.y];
-        EXPECT_EQ(c.toolType, t.type) << "tool " << t.type;
-        EXPECT_EQ(c.containerName, t.container) << "tool " << t.type;
-    }
-    // The metal card is the wild man's loot, and he leaves a body.
-    const EnemyRecord& wildMan = s.areas[9].enemies[1];
-    EXPECT_EQ(wildMan.name, "野男");
-    EXPECT_EQ(wildMan.deathKind, 1);
-    EXPECT_EQ(wildMan.lootTool, 5);
-
-    // Exactly one of each tool in the whole chapter, loot included.
-    std::map<int, int> toolCount;
-    for (int i = 1; i <= 14; ++i) {
-        for (int x = 1; x <= s.areas[i].width; ++x)
-            for (int y = 1; y <= s.areas[i].height; ++y)
-                if (s.areas[i].map[x][y].toolType > 0) ++toolCount[s.areas[i].map[x][y].toolType];
-        for (const EnemyRecord& e : s.areas[i].enemies)
-            if (e.deathKind == 1 && e.lootTool > 0) ++toolCount[e.lootTool];
-    }
-    EXPECT_EQ(toolCount, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    expectLocksPasswordsAndTools(
+        s,
+        {{1, 6, 5, 2, "抽屉", false},
+         {2, 8, 1, 3, "门", true},
+         {3, 1, 2, 20, "门", true},
+         {4, 4, 12, 1, "铁柜", false},
+         {5, 12, 1, 2, "金属门", true}},
+        {{1, 2, 1, 9, "灌木丛"}, {2, 5, 2, 1, "矮柜"}, {3, 6, 5, 2, "抽屉"}, {4, 11, 1, 1, ""}}, {{5, 9, "野男"}}, {});
+    expectSwitches(s, {});
 }
 
-TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) {
-    const int count = filledAreas(s);
-    int notBack = 0;
-    for (int i = 1; i <= count; ++i) {
-        const AreaRecord& a = s.areas[i];
-        for (int x = 1; x <= a.width; ++x)
-            for (int y = 1; y <= a.height; ++y) {
-                const MapCell& c = a.map[x][y];
-                if (c.kind != kPassage) continue;
-                SCOPED_TRACE("exit of area " + std::to_string(i) + " at " + std::to_string(x) + "," +
-                             std::to_string(y));
-                ASSERT_GE(c.exitArea, 1);
-                ASSERT_LE(c.exitArea, count);
-                const AreaRecord& there = s.areas[c.exitArea];
-                ASSERT_TRUE(there.inside(c.exitX, c.exitY));
-                const MapCell& landing = there.map[c.exitX][c.exitY];
-                const bool leadsBack =
-                    landing.kind == kPassage && landing.exitArea == i && landing.exitX == x && landing.exitY == y;
-                notBack += !leadsBack;
-                EXPECT_FALSE(c.objectName.empty());
-                EXPECT_FALSE(c.exitSound.empty());
-            }
-        // Every hazard slot is heard on its own cell, and every marker hurts.
-        int markers = 0;
-        for (int x = 1; x <= a.width; ++x)
-            for (int y = 1; y <= a.height; ++y) markers += a.map[x][y].hazardType > 0;
-        int slots = 0;
-        for (const TrapRecord& t : a.traps) {
-            if (t.name.empty()) continue;
-            ++slots;
-            ASSERT_TRUE(a.inside(t.x, t.y));
-            EXPECT_EQ(s.trapTypes[a.map[t.x][t.y].hazardType].name, t.name) << "area " << i;
-        }
-        EXPECT_EQ(markers, slots) << "area " << i;
-    }
-    EXPECT_LE(notBack, 1);
-
-    // The player starts on open, safe floor of the first area.
-    const MapCell& start = s.areas[1].map[2][1];
-    EXPECT_EQ(start.kind, "");
-    EXPECT_EQ(start.hazardType, 0);
-
-    // The one final enemy is the madman, in the last area.
-    int finals = 0;
-    for (int i = 1; i <= count; ++i)
-        for (const EnemyRecord& e : s.areas[i].enemies)
-            if (e.deathKind == 2) {
-                ++finals;
-                EXPECT_EQ(i, count);
-                EXPECT_EQ(e.name, "狂人");
-            }
-    EXPECT_EQ(finals, 1);
-}
+TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) { expectPlacementConventions(s, 2, 1, "狂人"); }
 
 // --- the chapter table and the stories ---
 
