@@ -1129,7 +1129,14 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
     compare(out, "weaponTypes", a.weaponTypes, b.weaponTypes);
-    compare(out, "toolTypes", a.toolTypes, b.toolTypes);
+    // A password tool's type row shows the digits drawn until the game is
+    // loaded: the save keeps them in the passwords and the tools carried.
+    Array1<ToolRecord, 100> toolsBefore = a.toolTypes;
+    Array1<ToolRecord, 100> toolsAfter = b.toolTypes;
+    for (Array1<ToolRecord, 100>* tools : {&toolsBefore, &toolsAfter})
+        for (ToolRecord& t : *tools)
+            if (t.passwordSlot > 0) t.description.clear();
+    compare(out, "toolTypes", toolsBefore, toolsAfter);
     compare(out, "supplyTypes", a.supplyTypes, b.supplyTypes);
     compare(out, "armorTypes", a.armorTypes, b.armorTypes);
     compare(out, "trapTypes", a.trapTypes, b.trapTypes);
