@@ -79,6 +79,33 @@ struct Memory {
     std::vector<Place> skipped;  // cells whose items cannot be carried, or were dropped
 };
 
+// A weapon that hurts a kind of enemy (insects, vehicles) that no weapon
+// carried can hurt.
+bool hurtsANewKind(const GameState& s, const WeaponRecord& w) {
+    if (w.targetKind.empty()) return false;
+    for (const WeaponRecord& c : s.weaponSlots)
+        if (!c.name.empty() && c.targetKind == w.targetKind) return false;
+    return true;
+}
+
+// What may be left behind for such a weapon: any supply but an antidote.
+bool spareSupply(const SupplyRecord& u) { return !u.name.empty() && u.antidote <= 0; }
+
+int spareSupplyWeight(const GameState& s) {
+    int weight = 0;
+    for (const SupplyRecord& u : s.supplySlots)
+        if (spareSupply(u)) weight += u.weight;
+    return weight;
+}
+
+// The supply left first: one that does not heal before one that does, then
+// the weakest restorative, then the heaviest.
+bool leftBefore(const SupplyRecord& a, const SupplyRecord& b) {
+    if ((a.healing > 0) != (b.healing > 0)) return a.healing <= 0;
+    if (a.healing != b.healing) return a.healing < b.healing;
+    return a.weight > b.weight;
+}
+
 bool carriesTool(const GameState& s, int tool) {
     for (const ToolRecord& t : s.toolSlots)
         if (!t.name.empty() && t.keyNumber == s.toolTypes[tool].keyNumber) return true;
@@ -170,6 +197,7 @@ private:
     bool approach(int slot);
     bool saveAndLoad();
     bool shedDeadWeight();
+    bool makeRoomFor(const Place& at);
 
     // --- Goals and moving ---
     RouteCosts routeCosts() const;
@@ -535,6 +563,58 @@ bool Player::shedDeadWeight() {
     return true;
 }
 
+// Room for a weapon that hurts a kind of enemy nothing carried can hurt:
+// supplies are left on the floor on the way, one at a time, where the floor
+// is free.
+bool Player::makeRoomFor(const Place& at) {
+    const GameState& g = s();
+    const CellNow c = WorldView(g).cell(at);
+    if (c.weapon <= 0 || !hurtsANewKind(g, g.weaponTypes[c.weapon])) return false;
+    if (g.weaponTypes[c.weapon].weight <= g.maxLoad - g.load) return false;
+    const auto freeFloor = [&](int x, int y) {
+        const MapCell& f = g.currentArea.map[x][y];
+        return f.weaponType <= 0 && f.supplyType <= 0 && f.armorType <= 0 && f.toolType <= 0 && f.lockNumber <= 0 &&
+               f.passwordNumber <= 0 && f.kind.empty();
+    };
+    if (!freeFloor(g.playerX, g.playerY)) {
+        // Nothing can be dropped here: a step aside to free floor first.
+        if (at.area != g.currentAreaIndex) return false;
+        const WorldView view(g);
+        const Routes routes(view, routeCosts());
+        const int steps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+        for (const auto& d : steps) {
+            const Place next{g.currentAreaIndex, g.playerX + d[0], g.playerY + d[1]};
+            if (!routes.standable(next) || !freeFloor(next.x, next.y) || onHazard(next)) continue;
+            waitIdle();
+            act(std::string("key ") + directionKey(d[0], d[1]));
+            return true;
+        }
+        return false;
+    }
+    // One that makes the room alone, since the next could only be dropped
+    // on another free cell; else the heaviest.
+    const int needed = g.weaponTypes[c.weapon].weight - (g.maxLoad - g.load);
+    int slot = 0;
+    for (int i = 1; i <= kSupplySlots; ++i) {
+        const SupplyRecord& u = g.supplySlots[i];
+        if (!spareSupply(u)) continue;
+        if (slot == 0) {
+            slot = i;
+            continue;
+        }
+        const SupplyRecord& best = g.supplySlots[slot];
+        const bool enough = u.weight >= needed, bestEnough = best.weight >= needed;
+        if (enough != bestEnough ? enough : (enough ? leftBefore(u, best) : u.weight > best.weight)) slot = i;
+    }
+    if (slot == 0) return false;
+    waitIdle();
+    selectSlot(kSupplies, slot);
+    act("key Delete");
+    memory_.skipped.push_back(here());
+    memory_.droppedIn = g.currentAreaIndex;
+    return true;
+}
+
 // Small chores while nobody watches: armour, antidote, upgrades, clips,
 // restoratives that waste nothing, the one save and load.
 bool Player::tidyUp() {
@@ -627,7 +707,10 @@ std::optional<Goal> Player::chooseGoal() {
     auto carriable = [&](const CellNow& c) {
         if (c.tool > 0) return true;
         const int room = g.maxLoad - g.load;
-        return (c.weapon > 0 && g.weaponTypes[c.weapon].weight <= room) ||
+        const auto weaponFits = [&](const WeaponRecord& w) {
+            return w.weight <= room || (hurtsANewKind(g, w) && w.weight <= room + spareSupplyWeight(g));
+        };
+        return (c.weapon > 0 && weaponFits(g.weaponTypes[c.weapon])) ||
                (c.supply > 0 && g.supplyTypes[c.supply].weight <= room) ||
                (c.armor > 0 && g.armorTypes[c.armor].weight <= room);
     };
@@ -738,6 +821,7 @@ bool Player::pursueGoal(std::string& why) {
         if (moveToward(goal.approachAt, why) == Moved::No) goal_.reset();
         return true;
     }
+    if (goal.kind == GoalKind::Take && makeRoomFor(goal.at)) return true;
     if (goal.kind == GoalKind::Take)
         if (const std::optional<Place> button = switchFirst(goal.at)) {
             if (pressSwitch(*button, why) == Moved::No) goal_.reset();
@@ -933,6 +1017,10 @@ bool Player::takeUnderfoot() {
     const CellNow c = WorldView(g).cell(p);
     if (!c.holdsItems() || c.lock > 0 || c.password > 0 || skipped(p)) return false;
     if (c.requiredSwitch > 0 && g.currentArea.switches[c.requiredSwitch].on != 1) return false;
+    // A weapon that needs room made first is the goal's to take.
+    if (c.weapon > 0 && hurtsANewKind(g, g.weaponTypes[c.weapon]) &&
+        g.weaponTypes[c.weapon].weight > g.maxLoad - g.load)
+        return false;
     act("key Enter");
     if (WorldView(s()).cell(p).holdsItems()) memory_.skipped.push_back(p);
     return true;
