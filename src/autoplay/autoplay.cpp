@@ -74,6 +74,7 @@ struct Memory {
     std::mt19937 random;
     ChapterStats stats;
     bool saved = false;
+    bool endingAnswered = false;  // the save offered at the end of the game has its answer
     int lastArea = 0;
     int droppedIn = 0;           // the area of this visit where something was dropped
     std::vector<Place> skipped;  // cells whose items cannot be carried, or were dropped
@@ -166,8 +167,12 @@ private:
     void act(const std::string& line);
     void comment(const std::string& text) { act("# " + text); }
     void wait(int ms) {
-        if (ms > 0) act("wait " + decimalText(ms));
+        if (ms <= 0) return;
+        answerTheEndingSave();
+        act("wait " + decimalText(ms));
     }
+    void answerTheEndingSave();
+    void loadTheEnding();
     void waitIdle();
     void waitTick() { wait(std::max(1, hands_.untilEnemyTick())); }
     Checkpoint checkpoint() const { return Checkpoint{script_.size(), memory_}; }
@@ -249,12 +254,20 @@ void Player::act(const std::string& line) {
     // The final blow: the game names the victor, then opens the next
     // chapter (or the ending) in the info window.
     chapterWon_ = true;
+    // The last message before each of them is expected too: the victory
+    // before the save offered at the end of the game, the save's outcome
+    // before the ending.
     std::string message;
     for (const std::string& said : heard) {
         const std::size_t kind = said.find(' ');
         if (kind == std::string::npos) continue;
         const std::string text = said.substr(kind + 1);
         if (text.rfind("message ", 0) == 0) message = text;
+        if (text.rfind("file save ", 0) == 0) {
+            if (!message.empty()) expectations_.push_back(message);
+            message.clear();
+            expectations_.push_back(text);
+        }
         if (text.rfind("info ", 0) == 0) {
             if (!message.empty()) expectations_.push_back(message);
             // The heading is enough; the story is the data's to change.
@@ -270,6 +283,36 @@ void Player::waitIdle() {
         if (ms <= 0) break;
         wait(ms);
     }
+}
+
+// The final enemy of the last chapter, beaten, falls on the next tick and
+// the game offers to save: the answer is typed into that dialog, as a player
+// who wants to keep the finished game would.
+void Player::answerTheEndingSave() {
+    const GameState& g = s();
+    if (memory_.endingAnswered || g.currentChapter != g.chapterCount) return;
+    for (const EnemyRecord& e : g.currentArea.enemies)
+        if (!e.name.empty() && e.deathKind == 2 && e.hitPoints <= 0) {
+            memory_.endingAnswered = true;
+            comment("the last blow: the game will offer to save, and the answer is ready");
+            act("answer file " + options_.saveFile);
+            return;
+        }
+}
+
+// A game saved at its end loads to its ending, and to nothing else.
+void Player::loadTheEnding() {
+    comment("load the game saved at the end: it opens at the ending again");
+    act("answer file " + options_.saveFile);
+    act(std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption);
+    const GameState& g = s();
+    if (g.gameCompleted != 1 || g.currentChapter != g.chapterCount + 1) {
+        fatal_ = true;
+        fatalWhy_ = "the game saved at the end does not load to the ending";
+        return;
+    }
+    act("# expect: info " + g.infoTitle + " | " + g.infoText);
+    act("close info");
 }
 
 void Player::restore(const Checkpoint& point) {
@@ -1115,6 +1158,7 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     summary.title = s().chapters[chapter_].name;
     memory_.stats = ChapterStats{hands_.now(), 0, s().hitPoints, 0};
     memory_.saved = false;
+    memory_.endingAnswered = false;
     memory_.skipped.clear();
     comment("chapter " + decimalText(chapter_) + " " + summary.title);
     route_ = solveChapter(s(), s().playerX, s().playerY);
@@ -1147,6 +1191,15 @@ bool Player::playChapterPlans(AutoplayResult& result) {
             for (const std::string& e : expectations_) act("# expect: " + e);
             act("close info");
             summary.maxHitPoints = s().maxHitPoints;
+            if (s().gameCompleted != 0) {
+                loadTheEnding();
+                if (fatal_) {
+                    summary.won = false;
+                    result.chapters.push_back(summary);
+                    result.failure = fatalWhy_;
+                    return false;
+                }
+            }
             result.chapters.push_back(summary);
             return true;
         }
