@@ -89,13 +89,21 @@ bool hurtsANewKind(const GameState& s, const WeaponRecord& w) {
     return true;
 }
 
-// What may be left behind for such a weapon: any supply but an antidote.
 bool spareSupply(const SupplyRecord& u) { return !u.name.empty() && u.antidote <= 0; }
 
+bool clipForAGun(const GameState& s, const SupplyRecord& u) {
+    if (u.rounds <= 0) return false;
+    for (const WeaponRecord& w : s.weaponSlots)
+        if (!w.name.empty() && w.ammoType == u.ammoType) return true;
+    return false;
+}
+
+// What may be left behind for what the way needs: any supply but an
+// antidote and a clip for a gun carried.
 int spareSupplyWeight(const GameState& s) {
     int weight = 0;
     for (const SupplyRecord& u : s.supplySlots)
-        if (spareSupply(u)) weight += u.weight;
+        if (spareSupply(u) && !clipForAGun(s, u)) weight += u.weight;
     return weight;
 }
 
@@ -105,6 +113,27 @@ bool leftBefore(const SupplyRecord& a, const SupplyRecord& b) {
     if ((a.healing > 0) != (b.healing > 0)) return a.healing <= 0;
     if (a.healing != b.healing) return a.healing < b.healing;
     return a.weight > b.weight;
+}
+
+// What must be left behind before the items of a cell can be taken, for
+// what the way needs more than a restorative: a weapon that hurts a kind of
+// enemy nothing carried can hurt, and a clip for a gun carried. The weight
+// missing, and whether a supply slot must be freed.
+struct RoomWanted {
+    int weight = 0;
+    bool slot = false;
+};
+
+std::optional<RoomWanted> roomWanted(const GameState& s, const CellNow& c) {
+    const int room = s.maxLoad - s.load;
+    if (c.weapon > 0 && hurtsANewKind(s, s.weaponTypes[c.weapon]) && s.weaponTypes[c.weapon].weight > room)
+        return RoomWanted{s.weaponTypes[c.weapon].weight - room, false};
+    if (c.supply <= 0 || !clipForAGun(s, s.supplyTypes[c.supply])) return std::nullopt;
+    const SupplyRecord& clip = s.supplyTypes[c.supply];
+    bool full = true;
+    for (const SupplyRecord& u : s.supplySlots) full = full && !u.name.empty();
+    if (!full && clip.weight <= room) return std::nullopt;
+    return RoomWanted{std::max(0, clip.weight - room), full};
 }
 
 bool carriesTool(const GameState& s, int tool) {
@@ -592,6 +621,7 @@ bool Player::shedDeadWeight() {
     for (int i = 1; i <= kWeaponSlots; ++i) {
         const WeaponRecord& w = g.weaponSlots[i];
         if (w.name.empty() || i == g.weaponSlot || !usesAmmunition(w) || w.ammo > 0 || w.weight <= weight) continue;
+        if (!w.targetKind.empty()) continue;  // the only hope against its kind: kept for the clips ahead
         if (carriedRounds(g, w.ammoType) > 0) continue;
         category = kWeapons;
         slot = i;
@@ -606,14 +636,12 @@ bool Player::shedDeadWeight() {
     return true;
 }
 
-// Room for a weapon that hurts a kind of enemy nothing carried can hurt:
-// supplies are left on the floor on the way, one at a time, where the floor
-// is free.
+// Room for what the way needs (roomWanted): supplies are left on the floor
+// on the way, one at a time, where the floor is free.
 bool Player::makeRoomFor(const Place& at) {
     const GameState& g = s();
-    const CellNow c = WorldView(g).cell(at);
-    if (c.weapon <= 0 || !hurtsANewKind(g, g.weaponTypes[c.weapon])) return false;
-    if (g.weaponTypes[c.weapon].weight <= g.maxLoad - g.load) return false;
+    const std::optional<RoomWanted> wanted = roomWanted(g, WorldView(g).cell(at));
+    if (!wanted) return false;
     const auto freeFloor = [&](int x, int y) {
         const MapCell& f = g.currentArea.map[x][y];
         return f.weaponType <= 0 && f.supplyType <= 0 && f.armorType <= 0 && f.toolType <= 0 && f.lockNumber <= 0 &&
@@ -636,11 +664,11 @@ bool Player::makeRoomFor(const Place& at) {
     }
     // One that makes the room alone, since the next could only be dropped
     // on another free cell; else the heaviest.
-    const int needed = g.weaponTypes[c.weapon].weight - (g.maxLoad - g.load);
+    const int needed = wanted->weight;
     int slot = 0;
     for (int i = 1; i <= kSupplySlots; ++i) {
         const SupplyRecord& u = g.supplySlots[i];
-        if (!spareSupply(u)) continue;
+        if (!spareSupply(u) || clipForAGun(g, u)) continue;
         if (slot == 0) {
             slot = i;
             continue;
@@ -750,10 +778,8 @@ std::optional<Goal> Player::chooseGoal() {
     auto carriable = [&](const CellNow& c) {
         if (c.tool > 0) return true;
         const int room = g.maxLoad - g.load;
-        const auto weaponFits = [&](const WeaponRecord& w) {
-            return w.weight <= room || (hurtsANewKind(g, w) && w.weight <= room + spareSupplyWeight(g));
-        };
-        return (c.weapon > 0 && weaponFits(g.weaponTypes[c.weapon])) ||
+        if (const std::optional<RoomWanted> wanted = roomWanted(g, c)) return wanted->weight <= spareSupplyWeight(g);
+        return (c.weapon > 0 && g.weaponTypes[c.weapon].weight <= room) ||
                (c.supply > 0 && g.supplyTypes[c.supply].weight <= room) ||
                (c.armor > 0 && g.armorTypes[c.armor].weight <= room);
     };
@@ -1060,10 +1086,8 @@ bool Player::takeUnderfoot() {
     const CellNow c = WorldView(g).cell(p);
     if (!c.holdsItems() || c.lock > 0 || c.password > 0 || skipped(p)) return false;
     if (c.requiredSwitch > 0 && g.currentArea.switches[c.requiredSwitch].on != 1) return false;
-    // A weapon that needs room made first is the goal's to take.
-    if (c.weapon > 0 && hurtsANewKind(g, g.weaponTypes[c.weapon]) &&
-        g.weaponTypes[c.weapon].weight > g.maxLoad - g.load)
-        return false;
+    // What needs room made first is the goal's to take.
+    if (roomWanted(g, c)) return false;
     act("key Enter");
     if (WorldView(s()).cell(p).holdsItems()) memory_.skipped.push_back(p);
     return true;
