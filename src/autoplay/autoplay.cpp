@@ -582,8 +582,8 @@ bool Player::saveAndLoad() {
 }
 
 // Near the limit of the load, what is carried for nothing is left on the
-// floor: armour weaker than the best one carried, clips for no gun carried,
-// guns with no rounds left for them. The heaviest goes first.
+// floor: armour weaker than the best one carried, clips for no gun carried.
+// The heaviest goes first.
 bool Player::shedDeadWeight() {
     const GameState& g = s();
     if (g.maxLoad - g.load >= kRoomKept) return false;
@@ -615,17 +615,6 @@ bool Player::shedDeadWeight() {
             slot = i;
             weight = u.weight;
         }
-    }
-    // A gun that is empty, with no clip for it carried, is dead weight too;
-    // never the one in hand.
-    for (int i = 1; i <= kWeaponSlots; ++i) {
-        const WeaponRecord& w = g.weaponSlots[i];
-        if (w.name.empty() || i == g.weaponSlot || !usesAmmunition(w) || w.ammo > 0 || w.weight <= weight) continue;
-        if (!w.targetKind.empty()) continue;  // the only hope against its kind: kept for the clips ahead
-        if (carriedRounds(g, w.ammoType) > 0) continue;
-        category = kWeapons;
-        slot = i;
-        weight = w.weight;
     }
     if (slot == 0) return false;
     waitIdle();
@@ -1303,13 +1292,7 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "experienceToNext", a.experienceToNext, b.experienceToNext);
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
-    // A weapon dropped leaves its rounds in its type row, which the save
-    // does not hold.
-    Array1<WeaponRecord, 50> weaponsBefore = a.weaponTypes;
-    Array1<WeaponRecord, 50> weaponsAfter = b.weaponTypes;
-    for (Array1<WeaponRecord, 50>* weapons : {&weaponsBefore, &weaponsAfter})
-        for (WeaponRecord& w : *weapons) w.ammo = 0;
-    compare(out, "weaponTypes", weaponsBefore, weaponsAfter);
+    compare(out, "weaponTypes", a.weaponTypes, b.weaponTypes);
     // A password tool's type row shows the digits drawn until the game is
     // loaded: the save keeps them in the passwords and the tools carried.
     Array1<ToolRecord, 100> toolsBefore = a.toolTypes;
