@@ -582,8 +582,9 @@ bool Player::saveAndLoad() {
 }
 
 // Near the limit of the load, what is carried for nothing is left on the
-// floor: armour weaker than the best one carried, clips for no gun carried.
-// The heaviest goes first.
+// floor: armour weaker than the best one carried, clips for no gun carried,
+// an empty gun beside another that takes the same rounds. The heaviest goes
+// first.
 bool Player::shedDeadWeight() {
     const GameState& g = s();
     if (g.maxLoad - g.load >= kRoomKept) return false;
@@ -615,6 +616,19 @@ bool Player::shedDeadWeight() {
             slot = i;
             weight = u.weight;
         }
+    }
+    // An empty gun whose rounds another gun carried also takes: a clip found
+    // later still has a gun to go into.
+    for (int i = 1; i <= kWeaponSlots; ++i) {
+        const WeaponRecord& w = g.weaponSlots[i];
+        if (w.name.empty() || i == g.weaponSlot || !usesAmmunition(w) || w.ammo > 0 || w.weight <= weight) continue;
+        bool twin = false;
+        for (int k = 1; k <= kWeaponSlots; ++k)
+            twin = twin || (k != i && !g.weaponSlots[k].name.empty() && g.weaponSlots[k].ammoType == w.ammoType);
+        if (!twin) continue;
+        category = kWeapons;
+        slot = i;
+        weight = w.weight;
     }
     if (slot == 0) return false;
     waitIdle();
@@ -1292,7 +1306,13 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "experienceToNext", a.experienceToNext, b.experienceToNext);
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
-    compare(out, "weaponTypes", a.weaponTypes, b.weaponTypes);
+    // A gun dropped leaves its rounds in its type row, which the save does
+    // not hold.
+    Array1<WeaponRecord, 50> weaponsBefore = a.weaponTypes;
+    Array1<WeaponRecord, 50> weaponsAfter = b.weaponTypes;
+    for (Array1<WeaponRecord, 50>* weapons : {&weaponsBefore, &weaponsAfter})
+        for (WeaponRecord& w : *weapons) w.ammo = 0;
+    compare(out, "weaponTypes", weaponsBefore, weaponsAfter);
     // A password tool's type row shows the digits drawn until the game is
     // loaded: the save keeps them in the passwords and the tools carried.
     Array1<ToolRecord, 100> toolsBefore = a.toolTypes;
