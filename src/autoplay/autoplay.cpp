@@ -1077,6 +1077,12 @@ void Player::noteArea() {
     memory_.lastArea = g.currentAreaIndex;
     memory_.droppedIn = 0;
     comment("area " + decimalText(g.currentAreaIndex) + " " + g.currentArea.name);
+    // The final fight was chosen from afar, with the load of then: in its
+    // area, what lies there is weighed again first.
+    if (goal_ && goal_->kind == GoalKind::Final && goal_->at.area == g.currentAreaIndex) {
+        goal_.reset();
+        path_.clear();
+    }
     if (g.currentArea.combatZone != 0)
         for (int i = 0; i < memory_.strategy.entryWait; ++i) waitTick();
 }
