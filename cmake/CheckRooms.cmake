@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # The rooms of src/, lowest first. A file may include headers of its own room
 # and of the rooms below it, never of a room above: that is what keeps a rule
 # from reaching up into the commands that call it. The core (everything below
-# platform/qt, platform/sdl and app) must also stay free of Qt and SDL.
+# platform/qt, platform/sdl, platform/speechd and app) must also stay free of
+# Qt and SDL.
 #
 #   cmake -DSOURCE_DIR=<repo> [-DSTAMP=<file>] -P CheckRooms.cmake
 set(rooms
@@ -21,7 +22,7 @@ set(rooms
   autoplay            # the automatic player: plans on the state, acts by script lines
   platform/headless   # the headless platform: delivers events to the dispatcher
   sim                 # the simulator and the headless session wiring
-  platform/qt platform/sdl
+  platform/qt platform/sdl platform/speechd
   app)
 set(gui_free_rooms platform world types shell sound movement exploration combat chapters
     saving checks commands autoplay platform/headless sim)
@@ -48,8 +49,8 @@ endfunction()
 
 function(rank_of room out)
   list(FIND rooms "${room}" i)
-  # The two desktop platforms stand side by side.
-  if(room STREQUAL "platform/sdl")
+  # The desktop platforms stand side by side.
+  if(room STREQUAL "platform/sdl" OR room STREQUAL "platform/speechd")
     list(FIND rooms "platform/qt" i)
   endif()
   set(${out} ${i} PARENT_SCOPE)

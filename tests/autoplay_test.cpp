@@ -306,6 +306,7 @@ TEST_F(Playing, WinsASmallChapterAndItsScriptWinsItAgain) {
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, start);
     AutoplayOptions options;
     options.seed = 5;
+    options.untilChapter = 1;  // the fixture stands in for chapter 1 only
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     ASSERT_EQ(result.chapters.size(), 1u);
@@ -341,9 +342,41 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
     AutoplayOptions options;
     options.plans = 1;
+    options.untilChapter = 1;
     const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
+}
+
+TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {
+    // The madman stands at the far end of a long hall: every cell from which
+    // the revolver reaches him lies more than the look-ahead of a fight away.
+    const std::string chapter = areaText(1, "走廊", 1, 2) +
+                                "2 D\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\n" +
+                                areaText(2, "大厅", 40, 1, 1) + "1 D" + std::string(39, '.') +
+                                "\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 40,1\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
+}
+
+TEST_F(Playing, ClosesInToTheReachOfTheGunInHand) {
+    // The revolver in hand and a rifle that reaches one cell farther: the
+    // madman, four cells from the door, is in the rifle's reach only. The
+    // player steps closer and fires the revolver, not waits under his blows.
+    const std::string chapter =
+        areaText(1, "走廊", 1, 3) + "3 D\n2 r\n1 w\nexits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\nr weapon 莱福枪\n" +
+        areaText(2, "卧室", 9, 9, 1) + "9 .........\n8 .........\n7 .........\n6 .........\n5 .........\n" +
+        "4 .........\n3 .........\n2 .........\n1 D........\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 5,5\n";
+    FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
 }
 
 TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
@@ -359,7 +392,9 @@ TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
         }
     };
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, laden);
-    const AutoplayResult result = autoplay(hands, AutoplayOptions{});
+    AutoplayOptions options;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_NE(std::find(result.script.begin(), result.script.end(), "key Delete"), result.script.end());
     const GameState& s = hands.state();
@@ -421,4 +456,11 @@ TEST_F(Playing, ASaveLoadedBackIsTheGameSavedAndADifferenceIsNamed) {
     changed = std::make_unique<GameState>(*before);
     changed->changeLog[1] = ChangeRecord{};
     EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "changeLog");
+    // The digits of an earlier chapter's password paper are not the save's
+    // to keep; the name of a tool is.
+    changed = std::make_unique<GameState>(*before);
+    changed->toolTypes[21].description = changed->toolTypes[21].description + "4711";
+    EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "");
+    changed->toolTypes[21].name = "纸";
+    EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "toolTypes");
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "chapters/level_data.h"
+#include "combat/enemy_clock.h"
 #include "types/type_tables.h"
 
 namespace vaskelith::testing {
@@ -248,6 +250,29 @@ void expectPlacementConventions(const GameState& s, int startX, int startY, cons
                 EXPECT_EQ(e.name, finalEnemy);
             }
     EXPECT_EQ(finals, 1);
+}
+
+void expectBodiesFallWhereThePlayerCanStand(const GameState& s) {
+    for (int area = 1; area <= filledAreas(s); ++area) {
+        const AreaRecord& a = s.areas[area];
+        std::set<std::pair<int, int>> burning;
+        for (const TrapRecord& t : a.traps)
+            if (!t.name.empty() && t.period == 0) burning.insert({t.x, t.y});
+        for (const EnemyRecord& placed : a.enemies) {
+            if (placed.name.empty() || placed.deathKind != 1) continue;
+            EnemyRecord e = placed;
+            for (int step = 0; step <= 4 * kMapSize; ++step) {
+                SCOPED_TRACE(e.name + " of area " + std::to_string(area) + " at " + std::to_string(e.x) + "," +
+                             std::to_string(e.y));
+                ASSERT_TRUE(a.inside(e.x, e.y));
+                EXPECT_NE(a.map[e.x][e.y].kind, kObstacle);
+                EXPECT_NE(a.map[e.x][e.y].kind, kPassage) << "the body's name would replace the exit's";
+                EXPECT_EQ(burning.count({e.x, e.y}), 0u);
+                if (placed.movePeriod == 0) break;
+                patrolMove(e);
+            }
+        }
+    }
 }
 
 }  // namespace vaskelith::testing

@@ -86,6 +86,10 @@ struct HazardException {
 void expectPlacementConventions(const GameState& s, int startX, int startY, const char* finalEnemy,
                                 const std::vector<HazardException>& exceptions = {});
 
+// An enemy that leaves a body drops it where it falls: wherever its patrol
+// takes it, the player must be able to stand there and take what it held.
+void expectBodiesFallWhereThePlayerCanStand(const GameState& s);
+
 int filledAreas(const GameState& s);
 
 }  // namespace vaskelith::testing

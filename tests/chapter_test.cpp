@@ -264,7 +264,8 @@ TEST(ChapterLife, EndingAChapterKeepsTheCharacterAndStartsTheNext) {
     EXPECT_EQ(h.s.experience, 12);
     EXPECT_EQ(h.s.hitPoints, 120);
     EXPECT_EQ(h.s.enemyTicks, 0);
-    EXPECT_TRUE(h.s.areas[14] == h.s.blankArea) << "chapter 1's world is gone";
+    EXPECT_EQ(h.s.areas[14].name, "走廊") << "chapter 2's world stands where chapter 1's was";
+    EXPECT_EQ(h.s.areas[14].enemies[1].name, "巡逻兵");
     EXPECT_EQ(h.s.playerX, 20);
     EXPECT_EQ(h.s.playerY, 2);
     EXPECT_EQ(h.said("music"), std::vector<std::string>{"woods loop"});

@@ -146,7 +146,7 @@ TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
         EXPECT_FALSE(byKey.empty());
         EXPECT_EQ(byMenu, byKey);
     }
-    EXPECT_EQ(items, 4);
+    EXPECT_EQ(items, 10);
 }
 
 TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
@@ -164,7 +164,8 @@ TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
         h.key(kKeyF5);
         h.key(kKeyF7);
     }
-    EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=50\r\neffects-volume=71\r\n");
+    const std::string switches = "music=on\r\ninstant-info=on\r\nhit-point-report=on\r\nspeech=off\r\n";
+    EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=50\r\neffects-volume=71\r\n" + switches);
 
     // The next run: the levels are asked for before the start jingle, and
     // the password of the saved games is still the player's own (the file
@@ -183,7 +184,7 @@ TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
     // Stepping again rewrites the two lines where they are.
     again.startInArea(5, 5, 3, 3);
     again.key(kKeyF6);
-    EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=71\r\neffects-volume=71\r\n");
+    EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=71\r\neffects-volume=71\r\n" + switches);
 }
 
 TEST(Volume, AFileWithoutVolumesOrWithStrangeOnesStartsSensibly) {

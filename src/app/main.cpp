@@ -13,6 +13,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/translations.h"
+#include "platform/speechd/speechd_speech.h"
 #include "shell/game.h"
 
 using namespace vaskelith;
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<AudioOutput> audio = openAudioOutput();
-    qt::QtPlatform platform(*audio);
+    // Connects only when the player has direct speech on.
+    std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher();
+    qt::QtPlatform platform(*audio, *speech);
     // The whole game state is created here and released when main returns.
     Game game(platform);
     Dispatcher dispatcher(game);

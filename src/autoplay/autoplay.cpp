@@ -228,7 +228,7 @@ private:
     bool fightIfNeeded();
     bool tidyUp();
     std::optional<Place> fightPlace(int slot, int reach);
-    bool approach(int slot);
+    bool approach(int slot, int weaponSlot = 0);
     bool saveAndLoad();
     bool shedDeadWeight();
     bool makeRoomFor(const Place& at);
@@ -473,16 +473,16 @@ std::optional<Place> Player::fightPlace(int slot, int reach) {
     return best ? best : farther;
 }
 
-// One step toward a place to fight enemy `slot` from, or a wait there.
-bool Player::approach(int slot) {
+// One step toward a place to fight enemy `slot` from, or a wait there. The
+// reach is that of the weapon the fight uses (the best one, unless the
+// caller has one in hand): waiting where only another gun would reach means
+// waiting under the enemy's blows for ever.
+bool Player::approach(int slot, int weaponSlot) {
     const GameState& g = s();
     const EnemyRecord& e = g.currentArea.enemies[slot];
-    // The weapon in hand, when it can hurt the enemy, is the one the fight
-    // keeps: its reach, not a longer one carried, decides how close to go.
-    WeaponChoice choice = g.weaponSlot != 0 ? weaponAgainst(g, g.weaponSlot, e, g.playerCell()) : WeaponChoice{};
-    if (choice.slot == 0) choice = bestWeaponAgainst(g, e, g.playerCell());
-    if (choice.slot == 0) return false;
-    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[choice.slot])));
+    if (weaponSlot == 0) weaponSlot = bestWeaponAgainst(g, e, g.playerCell()).slot;
+    if (weaponSlot == 0) return false;
+    const int reach = std::min(e.sightRange, static_cast<int>(effectiveRange(g.weaponSlots[weaponSlot])));
     const std::optional<Place> place = fightPlace(slot, reach);
     if (!place) return false;
     if (*place == here()) {
@@ -550,7 +550,7 @@ bool Player::fightIfNeeded() {
         act("key Space");
         return true;
     }
-    return approach(target);
+    return approach(target, choice.slot);
 }
 
 // The one save and load of a chapter, where loading must give back the game
@@ -1319,14 +1319,14 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     for (Array1<WeaponRecord, 50>* weapons : {&weaponsBefore, &weaponsAfter})
         for (WeaponRecord& w : *weapons) w.ammo = 0;
     compare(out, "weaponTypes", weaponsBefore, weaponsAfter);
-    // A password tool's type row shows the digits drawn until the game is
-    // loaded: the save keeps them in the passwords and the tools carried.
-    Array1<ToolRecord, 100> toolsBefore = a.toolTypes;
-    Array1<ToolRecord, 100> toolsAfter = b.toolTypes;
-    for (Array1<ToolRecord, 100>* tools : {&toolsBefore, &toolsAfter})
-        for (ToolRecord& t : *tools)
-            if (t.passwordSlot > 0) t.description.clear();
-    compare(out, "toolTypes", toolsBefore, toolsAfter);
+    // A password drawn in an earlier chapter stays in the table's row until
+    // the next draw; a load fills the table afresh.
+    auto tools = a.toolTypes;
+    auto loadedTools = b.toolTypes;
+    for (auto* table : {&tools, &loadedTools})
+        for (ToolRecord& t : *table)
+            if (t.passwordSlot > 0) t.description = "";
+    compare(out, "toolTypes", tools, loadedTools);
     compare(out, "supplyTypes", a.supplyTypes, b.supplyTypes);
     compare(out, "armorTypes", a.armorTypes, b.armorTypes);
     compare(out, "trapTypes", a.trapTypes, b.trapTypes);

@@ -51,7 +51,9 @@ std::string summaryText(const AutoplayResult& result, const AutoplayOptions& opt
 // What differs between the game before a save and after loading that save,
 // "" when nothing does. Not compared: what the save does not hold by
 // design (the lines of the save itself, the text last shown, the busy state
-// of the moment) and the hazards' active flags, which the next tick sets.
+// of the moment, the digits in the tool table's password rows, which a save
+// keeps only in the tools carried) and the hazards' active flags, which the
+// next tick sets.
 std::string differenceAfterLoad(const GameState& before, const GameState& after);
 
 }  // namespace vaskelith

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chapters/level_data.h"
+#include "chapters/pause.h"
 #include "combat/enemy_clock.h"
 #include "saving/save_load.h"
 #include "shell/game.h"
@@ -84,6 +85,7 @@ void scaleEnemies(GameState& s) {
 }
 
 void startChapter(Game& g) {
+    endPause(g);
     fillChapterAreas(g.s, g.s.currentChapter);
     scaleEnemies(g.s);
     g.s.playerBusy = 0;

@@ -1,5 +1,6 @@
 #include "chapters/test_area.h"
 
+#include "chapters/pause.h"
 #include "combat/enemy_clock.h"
 #include "shell/game.h"
 #include "sound/sound.h"
@@ -57,6 +58,7 @@ void startTestArea(Game& g) {
     a.enemies[1].hitPoints = a.enemies[1].maxHitPoints;
     s.currentArea = a;
 
+    endPause(g);
     g.platform.setTimerInterval(Timer::Player, 0);
     g.platform.setTimerInterval(Timer::Enemy, kEnemyTickMs);
     g.platform.setEnabled(Control::ActionList, true);

@@ -1,8 +1,13 @@
 #include "commands/key_map.h"
 
+#include <string>
+
+#include "chapters/pause.h"
 #include "combat/attack.h"
 #include "combat/inventory.h"
 #include "combat/supplies.h"
+#include "commands/menu_table.h"
+#include "commands/menus.h"
 #include "commands/volume_keys.h"
 #include "exploration/dropping.h"
 #include "exploration/examining.h"
@@ -12,6 +17,7 @@
 #include "movement/walking.h"
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/messages.h"
 #include "sound/sound.h"
 
 namespace vaskelith {
@@ -32,6 +38,8 @@ void look(Game& g) {
     lookAlong(g, direction);
 }
 
+constexpr WhilePaused kAnswers = WhilePaused::Answers;
+
 // North is Y+1: Up walks, looks and jumps north.
 const KeyAction kKeyActions[] = {
     {kKeyUp, kNoModifier, KeyGuard::Idle, walk<0, 1>},
@@ -41,30 +49,55 @@ const KeyAction kKeyActions[] = {
     {kKeySpace, kNoModifier, KeyGuard::WeaponInHand, playerAttack},
     {kKeyEnter, kNoModifier, KeyGuard::None, examineCell},
     {kKeyDelete, kNoModifier, KeyGuard::None, dropItem},
-    {kKeyUp, kCtrl, KeyGuard::None, look<Direction::North>},
-    {kKeyDown, kCtrl, KeyGuard::None, look<Direction::South>},
-    {kKeyLeft, kCtrl, KeyGuard::None, look<Direction::West>},
-    {kKeyRight, kCtrl, KeyGuard::None, look<Direction::East>},
-    {kKeyEnter, kCtrl, KeyGuard::None, listArea},
+    {kKeyUp, kCtrl, KeyGuard::None, look<Direction::North>, kAnswers},
+    {kKeyDown, kCtrl, KeyGuard::None, look<Direction::South>, kAnswers},
+    {kKeyLeft, kCtrl, KeyGuard::None, look<Direction::West>, kAnswers},
+    {kKeyRight, kCtrl, KeyGuard::None, look<Direction::East>, kAnswers},
+    {kKeyEnter, kCtrl, KeyGuard::None, listArea, kAnswers},
     {kKeyEnter, kShift, KeyGuard::None, useCell},
     {kKeyUp, kShift, KeyGuard::None, jump<0, 1>},
     {kKeyDown, kShift, KeyGuard::None, jump<0, -1>},
     {kKeyLeft, kShift, KeyGuard::None, jump<-1, 0>},
     {kKeyRight, kShift, KeyGuard::None, jump<1, 0>},
     // Keys the game's other commands leave free, in pairs: down, then up.
-    {kKeyF5, kNoModifier, KeyGuard::None, musicVolumeDown},
-    {kKeyF6, kNoModifier, KeyGuard::None, musicVolumeUp},
-    {kKeyF7, kNoModifier, KeyGuard::None, effectsVolumeDown},
-    {kKeyF8, kNoModifier, KeyGuard::None, effectsVolumeUp},
+    {kKeyF5, kNoModifier, KeyGuard::None, musicVolumeDown, kAnswers},
+    {kKeyF6, kNoModifier, KeyGuard::None, musicVolumeUp, kAnswers},
+    {kKeyF7, kNoModifier, KeyGuard::None, effectsVolumeDown, kAnswers},
+    {kKeyF8, kNoModifier, KeyGuard::None, effectsVolumeUp, kAnswers},
+    {kKeyF9, kNoModifier, KeyGuard::None, pauseSwitch, kAnswers},
+    {kKeyF10, kNoModifier, KeyGuard::None, directSpeechSwitch, kAnswers},
+    // The message history, in the block of keys above the arrows: End the
+    // newest message, Home the oldest, the page keys a step either way.
+    {kKeyEnd, kNoModifier, KeyGuard::None, repeatLastMessage, kAnswers},
+    {kKeyPageUp, kNoModifier, KeyGuard::None, previousMessage, kAnswers},
+    {kKeyPageDown, kNoModifier, KeyGuard::None, nextMessage, kAnswers},
+    {kKeyHome, kNoModifier, KeyGuard::None, firstMessage, kAnswers},
 };
 
 const CharacterAction kCharacterActions[] = {
-    {U'z', KeyGuard::None, describeCell},      {U'a', KeyGuard::None, showStatus},
-    {U'c', KeyGuard::SupplyInHand, useSupply}, {U'd', KeyGuard::None, nextItem},
-    {U'e', KeyGuard::None, previousItem},      {U's', KeyGuard::None, nextCategory},
-    {U'w', KeyGuard::None, previousCategory},  {U'x', KeyGuard::ToolInHand, useTool},
-    {U'q', KeyGuard::None, describeItem},
+    {U'z', KeyGuard::None, describeCell, kAnswers},
+    {U'a', KeyGuard::None, showStatus, kAnswers},
+    {U'c', KeyGuard::SupplyInHand, useSupply},
+    {U'd', KeyGuard::None, nextItem},
+    {U'e', KeyGuard::None, previousItem},
+    {U's', KeyGuard::None, nextCategory, kAnswers},
+    {U'w', KeyGuard::None, previousCategory, kAnswers},
+    {U'x', KeyGuard::ToolInHand, useTool},
+    {U'q', KeyGuard::None, describeItem, kAnswers},
 };
+
+// While the game is paused a play key is answered with the sound of an
+// action that is not allowed here ("empty" would say that nothing is in
+// hand, which is not so); the first such key after any other message also
+// says why and how to go on. Repeats of a held key do not say it again, so
+// the screen reader is not made to start the sentence over and over.
+bool refusedWhilePaused(Game& g, WhilePaused whilePaused) {
+    if (!g.paused || whilePaused == WhilePaused::Answers) return false;
+    playSound(g, "ban");
+    const std::string why = std::string("游戏暂停中，按") + menuEntry(MenuItem::PauseGame).keyHint + "继续。";
+    if (g.messageLine != why) showMessage(g, why);
+    return true;
+}
 
 // True when the command may run; answers the player when it may not.
 bool guardHolds(Game& g, KeyGuard guard) {
@@ -88,7 +121,7 @@ void keyDown(Game& g, int keyCode, int modifiers) {
     g.s.moveKind = 0;
     for (const KeyAction& action : kKeyActions)
         if (action.keyCode == keyCode && action.modifiers == modifiers) {
-            if (guardHolds(g, action.guard)) action.command(g);
+            if (!refusedWhilePaused(g, action.whilePaused) && guardHolds(g, action.guard)) action.command(g);
             return;
         }
 }
@@ -97,7 +130,7 @@ void characterInput(Game& g, char32_t character) {
     g.s.moveKind = 0;
     for (const CharacterAction& action : kCharacterActions)
         if (action.character == character) {
-            if (guardHolds(g, action.guard)) action.command(g);
+            if (!refusedWhilePaused(g, action.whilePaused) && guardHolds(g, action.guard)) action.command(g);
             return;
         }
 }

@@ -12,17 +12,25 @@ struct Game;
 // player is busy (a held key's repeats fall into the busy time).
 enum class KeyGuard { None, Idle, WeaponInHand, SupplyInHand, ToolInHand };
 
+// Whether a key still answers while the game is paused: the reports the
+// player asks for and the player's own settings do; every key that acts in
+// the world or changes what is in hand does not, and a new key does not
+// unless its row says so.
+enum class WhilePaused { Refused, Answers };
+
 struct KeyAction {
     int keyCode;  // platform key code (platform.h)
     int modifiers;
     KeyGuard guard;
     void (*command)(Game&);
+    WhilePaused whilePaused = WhilePaused::Refused;
 };
 
 struct CharacterAction {
     char32_t character;
     KeyGuard guard;
     void (*command)(Game&);
+    WhilePaused whilePaused = WhilePaused::Refused;
 };
 
 std::span<const KeyAction> keyActions();

@@ -18,6 +18,8 @@ struct MenuEntry {
     // The key of the action list that runs the same command, shown beside
     // the caption (it is not a shortcut of the menu), or null.
     const char* keyHint;
+    // Whether a checkable item starts checked when the window is made.
+    bool checkedAtStart = true;
 };
 
 std::span<const MenuEntry> menuEntries();

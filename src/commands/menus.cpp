@@ -7,10 +7,12 @@
 #include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
+#include "chapters/pause.h"
 #include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "commands/volume_keys.h"
 #include "saving/save_load.h"
+#include "saving/settings.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
@@ -62,6 +64,45 @@ void hitPointReportSwitch(Game& g) {
     g.s.hitPointReportOff = on ? 0 : 1;
 }
 
+namespace {
+// What a message adds when the settings file could not keep a change.
+std::string notSavedNote(const std::optional<std::string>& failure) {
+    return failure ? "（下次启动不会保留：" + *failure + "）" : "";
+}
+
+// The switches of the settings menu that say nothing when they work: only a
+// settings file that cannot be written is told.
+void tellIfNotSaved(Game& g) {
+    if (const std::optional<std::string> failure = savePlayerSettings(g))
+        showMessage(g, "设置没有保存，下次启动不会保留：" + *failure);
+}
+}  // namespace
+
+void directSpeechSwitch(Game& g) {
+    playSound(g, "button");
+    if (g.speechOn) {
+        g.speechOn = false;
+        g.platform.endSpeech();
+        g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
+        showMessage(g, "语音朗读已关闭" + notSavedNote(savePlayerSettings(g)));
+        return;
+    }
+    // The first words connect: the item tells at once whether speech works.
+    const std::string on = "语音朗读已打开";
+    if (!g.platform.speak(on)) {
+        showMessage(g, std::string(kSpeechServiceMissing) + "，语音朗读没有打开。");
+        return;
+    }
+    g.platform.setMenuChecked(MenuItem::DirectSpeech, true);
+    g.speechOn = true;
+    const std::optional<std::string> failure = savePlayerSettings(g);
+    // The service has just said it; the message line is for the screen
+    // reader, and the service is not made to say it twice.
+    g.speechOn = false;
+    showMessage(g, on + notSavedNote(failure));
+    g.speechOn = true;
+}
+
 void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
 
 void menuCommand(Game& g, MenuItem item) {
@@ -72,13 +113,28 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::SaveGameAs: saveGameAs(g); break;
         case MenuItem::ExitGame: exitGame(g); break;
         case MenuItem::TestGame: break;  // hidden; does nothing
-        case MenuItem::GameMusic: musicSwitch(g); break;
-        case MenuItem::InstantInfo: instantInfoSwitch(g); break;
+        case MenuItem::GameMusic:
+            musicSwitch(g);
+            tellIfNotSaved(g);
+            break;
+        case MenuItem::InstantInfo:
+            instantInfoSwitch(g);
+            tellIfNotSaved(g);
+            break;
         case MenuItem::MusicVolumeDown: musicVolumeDown(g); break;
         case MenuItem::MusicVolumeUp: musicVolumeUp(g); break;
         case MenuItem::EffectsVolumeDown: effectsVolumeDown(g); break;
         case MenuItem::EffectsVolumeUp: effectsVolumeUp(g); break;
-        case MenuItem::HitPointReport: hitPointReportSwitch(g); break;
+        case MenuItem::HitPointReport:
+            hitPointReportSwitch(g);
+            tellIfNotSaved(g);
+            break;
+        case MenuItem::PauseGame: pauseSwitch(g); break;
+        case MenuItem::DirectSpeech: directSpeechSwitch(g); break;
+        case MenuItem::RepeatMessage: repeatLastMessage(g); break;
+        case MenuItem::PreviousMessage: previousMessage(g); break;
+        case MenuItem::NextMessage: nextMessage(g); break;
+        case MenuItem::FirstMessage: firstMessage(g); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;

@@ -18,7 +18,7 @@ void mainWindowSetUp(Game& g) {
     g.s.chapterCount = kChapterCount;
     g.platform.setEnabled(Control::ActionList, false);
     // The jingle already plays at the player's music volume.
-    loadVolumeSettings(g);
+    loadPlayerSettings(g);
     playJingle(g, "gamebegin");
     g.platform.setMenuVisible(MenuItem::TestGame, false);
     // The locked list is the first thing the screen reader meets: it says

@@ -28,7 +28,7 @@ void stepVolume(Game& g, Volume which, int direction) {
         playEffectsVolumeSample(g);
         text = "音效音量 " + decimal(g.s.effectsVolume) + "%";
     }
-    if (const std::optional<std::string> failure = saveVolumeSettings(g))
+    if (const std::optional<std::string> failure = savePlayerSettings(g))
         text += "（下次启动不会保留：" + *failure + "）";
     showMessage(g, text);
 }

@@ -21,6 +21,8 @@ public:
     virtual void setEffectsVolume(int percent) = 0;
     // Plays a WAV once like an effect, at the music volume.
     virtual void playEffectAtMusicVolume(const std::filesystem::path& file) = 0;
+    // Cuts off every effect that is sounding.
+    virtual void stopEffects() = 0;
 };
 
 // Used when no audio device can be opened: the game stays playable, silent.
@@ -32,6 +34,7 @@ public:
     void setMusicVolume(int) override {}
     void setEffectsVolume(int) override {}
     void playEffectAtMusicVolume(const std::filesystem::path&) override {}
+    void stopEffects() override {}
 };
 
 }  // namespace vaskelith

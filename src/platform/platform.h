@@ -34,6 +34,8 @@ inline constexpr int kKeyF5 = kKeyF1 + 4;
 inline constexpr int kKeyF6 = kKeyF1 + 5;
 inline constexpr int kKeyF7 = kKeyF1 + 6;
 inline constexpr int kKeyF8 = kKeyF1 + 7;
+inline constexpr int kKeyF9 = kKeyF1 + 8;
+inline constexpr int kKeyF10 = kKeyF1 + 9;
 // Letters and digits are reported as their upper-case character code.
 
 inline constexpr int kNoModifier = 0;
@@ -68,6 +70,12 @@ enum class MenuItem {
     EffectsVolumeDown,
     EffectsVolumeUp,
     HitPointReport,
+    PauseGame,
+    DirectSpeech,
+    RepeatMessage,
+    PreviousMessage,
+    NextMessage,
+    FirstMessage,
     ChapterInfo,
     Instructions,
     Guide,
@@ -138,14 +146,29 @@ public:
     // Plays a WAV once as an effect, but at the music volume: how loud the
     // music will be, heard even while no music plays.
     virtual void playWavAtMusicVolume(const std::filesystem::path& file) = 0;
+    // Cuts off every effect that is still sounding; the music is stopMusic's.
+    virtual void stopEffects() {}
     // Waits inside the running handler without running other game handlers;
     // the window stays alive.
     virtual void wait(int milliseconds) = 0;
+
+    // Speech through the system's speech service, for a player without a
+    // screen reader. The first call connects; false when the service cannot
+    // be reached (a platform without one), and then nothing is said. A new
+    // text interrupts the one being spoken.
+    virtual bool speak(const std::string& text) {
+        (void)text;
+        return false;
+    }
+    // Stops what is being said and lets the service go; the next speak
+    // connects again.
+    virtual void endSpeech() {}
 
     // Files.
     virtual std::filesystem::path runDirectory() const = 0;
     virtual std::filesystem::path workingDirectory() const = 0;
     virtual std::filesystem::path userDataDirectory() const = 0;
+    // Empty when the player has none: no setting is read or kept.
     virtual std::filesystem::path userConfigDirectory() const = 0;
     virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual bool deleteFile(const std::filesystem::path& file) = 0;

@@ -2,6 +2,7 @@
 // A running game: its state and the platform it speaks through. Every
 // operation of the rules takes the Game it acts on.
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,14 @@ struct Game {
     // What the message line says when no game runs: how to begin one, with
     // the keys of the menu (set at start-up from the menu table).
     std::string howToBegin;
+    // The messages shown lately, oldest first (kMessageHistoryLength at
+    // most), and the one the player last stepped to.
+    std::deque<std::string> messageHistory;
+    std::size_t historyAt = 0;
+    // The player stopped the game: no enemy clock, no music, no play keys.
+    bool paused = false;
+    // Every message also goes to the system's speech service.
+    bool speechOn = false;
 };
 
 }  // namespace vaskelith

@@ -4,7 +4,18 @@
 
 namespace vaskelith {
 
-void showMessage(Game& g, const std::string& text) {
+namespace {
+// With direct speech on the text is also spoken. When the speech service
+// cannot be reached, speech goes off and the line says why, so that nothing
+// the player should hear is replaced by the news.
+std::string spokenToo(Game& g, const std::string& text) {
+    if (!g.speechOn || g.platform.speak(text)) return text;
+    g.speechOn = false;
+    g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
+    return text + "（" + kSpeechServiceMissing + "，语音朗读已关闭）";
+}
+
+void putOnMessageLine(Game& g, const std::string& text) {
     // Replacing the item (rather than changing its text) is what makes a
     // screen reader speak it: the new item is selected and focused.
     g.platform.listClear(Control::ActionList);
@@ -13,13 +24,40 @@ void showMessage(Game& g, const std::string& text) {
     g.messageLine = text;
 }
 
+void remember(Game& g, const std::string& text) {
+    g.messageHistory.push_back(text);
+    if (g.messageHistory.size() > kMessageHistoryLength) g.messageHistory.pop_front();
+    g.historyAt = g.messageHistory.size() - 1;
+}
+
+// Says the entry `at` of the history again, the newest and the oldest
+// named as such so that the player knows where the stepping ends.
+void recall(Game& g, std::size_t at, bool named) {
+    if (g.messageHistory.empty()) {
+        putOnMessageLine(g, spokenToo(g, "还没有消息。"));
+        return;
+    }
+    g.historyAt = at;
+    const std::string& text = g.messageHistory[at];
+    const char* name = !named ? "" : at + 1 == g.messageHistory.size() ? "最新一条：" : at == 0 ? "最早一条：" : "";
+    putOnMessageLine(g, spokenToo(g, name + text));
+}
+}  // namespace
+
+void showMessage(Game& g, const std::string& text) {
+    const std::string line = spokenToo(g, text);
+    putOnMessageLine(g, line);
+    remember(g, line);
+}
+
 void setMessageOnReturn(Game& g, const std::string& text) { g.messageLine = text; }
 
 void restoreMessageLine(Game& g) {
     // A list that still shows its item is spoken with the focus; saying it
-    // again would only repeat it.
+    // again would only repeat it. Coming back is no new message: it is not
+    // kept again, nor spoken by a speech service that never stopped.
     if (g.platform.listCurrent(Control::ActionList) >= 0 || g.messageLine.empty()) return;
-    showMessage(g, g.messageLine);
+    putOnMessageLine(g, g.messageLine);
 }
 
 void tellCancelled(Game& g) { showMessage(g, "已取消"); }
@@ -28,6 +66,23 @@ void showActionMessage(Game& g, const std::string& text) {
     if (g.s.instantInfoOff != 1) showMessage(g, text);
 }
 
-void showInfoWindow(Game& g) { g.platform.showInfoWindow(g.s.infoTitle, g.s.infoText); }
+void showInfoWindow(Game& g) {
+    if (g.speechOn && !g.platform.speak(g.s.infoTitle + "。" + g.s.infoText)) {
+        g.speechOn = false;
+        g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
+    }
+    g.platform.showInfoWindow(g.s.infoTitle, g.s.infoText);
+}
+
+void repeatLastMessage(Game& g) { recall(g, g.messageHistory.empty() ? 0 : g.messageHistory.size() - 1, false); }
+
+void previousMessage(Game& g) { recall(g, g.historyAt > 0 ? g.historyAt - 1 : 0, true); }
+
+void nextMessage(Game& g) {
+    const std::size_t last = g.messageHistory.empty() ? 0 : g.messageHistory.size() - 1;
+    recall(g, g.historyAt < last ? g.historyAt + 1 : last, true);
+}
+
+void firstMessage(Game& g) { recall(g, 0, true); }
 
 }  // namespace vaskelith

@@ -1,12 +1,19 @@
 #pragma once
 // The message line and the info window.
 
+#include <cstddef>
 #include <string>
 
 namespace vaskelith {
 struct Game;
 
-// Puts text on the message line: the action list's one, selected item.
+// How many of the latest messages the player can read again.
+inline constexpr std::size_t kMessageHistoryLength = 100;
+// Why direct speech is not heard.
+inline constexpr const char* kSpeechServiceMissing = "无法连接系统的语音服务speech-dispatcher";
+
+// Puts text on the message line: the action list's one, selected item. It
+// is kept in the message history and, with direct speech on, also spoken.
 void showMessage(Game& g, const std::string& text);
 // Makes text what the message line says when the player next comes back to
 // the main window, without showing it now (another window is about to take
@@ -22,4 +29,12 @@ void tellCancelled(Game& g);
 void showActionMessage(Game& g, const std::string& text);
 // Shows the info window with infoTitle and infoText.
 void showInfoWindow(Game& g);
+
+// The message history, read again on the message line. A message read
+// again is not kept a second time. The newest and the oldest are said as
+// such when stepped to.
+void repeatLastMessage(Game& g);
+void previousMessage(Game& g);
+void nextMessage(Game& g);
+void firstMessage(Game& g);
 }  // namespace vaskelith

@@ -15,7 +15,8 @@ void playSound(Game& g, const std::string& name) { g.platform.playWav(soundFile(
 
 void playMusic(Game& g, const std::string& name) {
     g.s.currentMusic = name;
-    if (g.s.musicOff == 1) return;
+    // While the game is paused the name is kept for when it goes on.
+    if (g.s.musicOff == 1 || g.paused) return;
     g.platform.playMp3(g.platform.runDirectory() / "music" / (name + ".mp3"), -1);
 }
 

@@ -143,7 +143,8 @@ TEST(ActionListKeys, VolumeKeysReachTheSoundOutputAndTheSettingsFile) {
     EXPECT_EQ(qt.audio.volumes, (std::vector<std::string>{"music 71", "sample musicsample", "effects 71"}));
     EXPECT_EQ(qt.audio.effectNames(), std::vector<std::string>{"button"});
     EXPECT_EQ(qt.outcome().messageLine, std::vector<std::string>{"音效音量 71%"});
-    EXPECT_EQ(readWholeFile(config / "settings.ini"), "music-volume=71\neffects-volume=71\n");
+    EXPECT_EQ(readWholeFile(config / "settings.ini"),
+              "music-volume=71\neffects-volume=71\nmusic=on\ninstant-info=on\nhit-point-report=on\nspeech=off\n");
     std::filesystem::remove_all(config);
 }
 

@@ -35,6 +35,7 @@ public:
     void playEffectAtMusicVolume(const std::filesystem::path& file) override {
         volumes.push_back("sample " + file.stem().string());
     }
+    void stopEffects() override { effects.emplace_back("<stop>"); }
 
     std::vector<std::string> effectNames() const {
         std::vector<std::string> names;

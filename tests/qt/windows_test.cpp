@@ -55,36 +55,44 @@ TEST_F(QtGameTest, MainWindowComesUpAsDesigned) {
 }
 
 TEST_F(QtGameTest, MenuBarHasTheGamesCaptionsShortcutsAndChecks) {
+    enum Check { Plain, Checked, Unchecked };
     struct Item {
         const char* caption;
         const char* shortcut;
-        bool checkable;
+        Check check;
         bool visible;
     };
     const std::vector<std::pair<const char*, std::vector<Item>>> expected = {
         {"文件(&F)",
-         {{"新游戏(&N)", "Ctrl+N", false, true},
-          {"继续游戏(&C)", "Ctrl+C", false, true},
-          {"保存游戏(&S)", "Ctrl+S", false, true},
-          {"另存游戏(&A)", "Ctrl+A", false, true},
-          {"退出游戏(&X)", "Ctrl+X", false, true},
-          {"测试游戏", "", false, false}}},
-        // The volume items show their key of the action list after a tab,
-        // and are not shortcuts of the menu themselves.
+         {{"新游戏(&N)", "Ctrl+N", Plain, true},
+          {"继续游戏(&C)", "Ctrl+C", Plain, true},
+          {"保存游戏(&S)", "Ctrl+S", Plain, true},
+          {"另存游戏(&A)", "Ctrl+A", Plain, true},
+          {"暂停游戏(&P)\tF9", "", Unchecked, true},
+          {"退出游戏(&X)", "Ctrl+X", Plain, true},
+          {"测试游戏", "", Plain, false}}},
+        // The items of action-list keys show the key after a tab, and are
+        // not shortcuts of the menu themselves.
         {"设置(&S)",
-         {{"游戏音乐(&M)", "", true, true},
-          {"即时信息(&I)", "", true, true},
-          {"体力播报(&H)", "", true, true},
-          {"减小音乐音量(&5)\tF5", "", false, true},
-          {"增大音乐音量(&6)\tF6", "", false, true},
-          {"减小音效音量(&7)\tF7", "", false, true},
-          {"增大音效音量(&8)\tF8", "", false, true}}},
+         {{"游戏音乐(&M)", "", Checked, true},
+          {"即时信息(&I)", "", Checked, true},
+          {"体力播报(&H)", "", Checked, true},
+          {"减小音乐音量(&5)\tF5", "", Plain, true},
+          {"增大音乐音量(&6)\tF6", "", Plain, true},
+          {"减小音效音量(&7)\tF7", "", Plain, true},
+          {"增大音效音量(&8)\tF8", "", Plain, true},
+          {"语音朗读(&R)\tF10", "", Unchecked, true}}},
+        {"消息(&M)",
+         {{"重复最新消息(&R)\tEnd", "", Plain, true},
+          {"上一条消息(&P)\tPageUp", "", Plain, true},
+          {"下一条消息(&N)\tPageDown", "", Plain, true},
+          {"最早的消息(&F)\tHome", "", Plain, true}}},
         {"帮助(&H)",
-         {{"当前章节信息(&C)", "", false, true},
-          {"使用说明(&I)", "", false, true},
-          {"游戏攻略(&G)", "", false, true},
-          {"音效试听(&T)", "", false, true},
-          {"关于(&A)", "", false, true}}},
+         {{"当前章节信息(&C)", "", Plain, true},
+          {"使用说明(&I)", "", Plain, true},
+          {"游戏攻略(&G)", "", Plain, true},
+          {"音效试听(&T)", "", Plain, true},
+          {"关于(&A)", "", Plain, true}}},
     };
     const QList<QAction*> menus = main().menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
@@ -98,10 +106,8 @@ TEST_F(QtGameTest, MenuBarHasTheGamesCaptionsShortcutsAndChecks) {
             EXPECT_EQ(a->text(), QString::fromUtf8(want.caption));
             EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(want.shortcut))
                 << want.caption;
-            EXPECT_EQ(a->isCheckable(), want.checkable) << want.caption;
-            if (want.checkable) {
-                EXPECT_TRUE(a->isChecked()) << want.caption;
-            }
+            EXPECT_EQ(a->isCheckable(), want.check != Plain) << want.caption;
+            EXPECT_EQ(a->isChecked(), want.check == Checked) << want.caption;
             EXPECT_EQ(a->isVisible(), want.visible) << want.caption;
         }
     }

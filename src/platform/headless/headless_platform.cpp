@@ -50,8 +50,10 @@ const char* controlName(Control control) {
 namespace {
 // The keys the game has commands for, as transcripts and scripts spell them.
 const std::pair<int, const char*> kKeyNames[] = {
-    {kKeyUp, "Up"},       {kKeyDown, "Down"},   {kKeyLeft, "Left"},     {kKeyRight, "Right"},
-    {kKeySpace, "Space"}, {kKeyEnter, "Enter"}, {kKeyDelete, "Delete"},
+    {kKeyUp, "Up"},         {kKeyDown, "Down"},     {kKeyLeft, "Left"},
+    {kKeyRight, "Right"},   {kKeySpace, "Space"},   {kKeyEnter, "Enter"},
+    {kKeyDelete, "Delete"}, {kKeyPageUp, "PageUp"}, {kKeyPageDown, "PageDown"},
+    {kKeyHome, "Home"},     {kKeyEnd, "End"},
 };
 constexpr int kFunctionKeys = 12;
 }  // namespace
@@ -75,12 +77,11 @@ HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
 
 HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options)), random_(options_.seed) {
     // Design-time state of the windows: the action list starts disabled with
-    // its one drawn item, and the two settings start checked.
+    // its one drawn item, and the settings start as the menu table says.
     enabled_[Control::ActionList] = false;
     lists_[Control::ActionList] = ListState{{"游戏开始"}, 0};
-    checked_[MenuItem::GameMusic] = true;
-    checked_[MenuItem::InstantInfo] = true;
-    checked_[MenuItem::HitPointReport] = true;
+    for (const MenuEntry& entry : menuEntries())
+        if (entry.checkable) checked_[entry.item] = entry.checkedAtStart;
 }
 
 void HeadlessPlatform::record(const std::string& kind, const std::string& text) {
@@ -384,6 +385,19 @@ void HeadlessPlatform::setEffectsVolume(int percent) { record("volume", "effects
 void HeadlessPlatform::playWavAtMusicVolume(const fs::path& file) {
     record("sound", soundName(file, "sounds") + " at music volume");
 }
+
+void HeadlessPlatform::stopEffects() { record("effects", "stop"); }
+
+bool HeadlessPlatform::speak(const std::string& text) {
+    if (!options_.speechService) {
+        record("speech", "unreachable");
+        return false;
+    }
+    record("speak", text);
+    return true;
+}
+
+void HeadlessPlatform::endSpeech() { record("speech", "end"); }
 
 void HeadlessPlatform::wait(int milliseconds) {
     record("wait", std::to_string(milliseconds));

@@ -22,10 +22,15 @@ public:
         std::filesystem::path runDirectory = ".";
         std::filesystem::path workingDirectory = ".";
         std::filesystem::path userDataDirectory = "./userdata";
-        std::filesystem::path userConfigDirectory = "./userconfig";
+        // None by default: a session keeps no settings unless given a place
+        // of its own, so that no run reads what another left behind.
+        std::filesystem::path userConfigDirectory;
         unsigned seed = 1;
         // Whether the desktop can start a viewer for the help texts.
         bool desktopViewer = true;
+        // Whether the system's speech service can be reached. What it would
+        // say is a transcript line "speak TEXT".
+        bool speechService = true;
         // Called when the game keeps showing dialogs that no queued answer
         // answers (the difficulty box asks until it gets 1, 2 or 3): the
         // script can never go on. The default prints why and ends the process.
@@ -98,6 +103,9 @@ public:
     void setMusicVolume(int percent) override;
     void setEffectsVolume(int percent) override;
     void playWavAtMusicVolume(const std::filesystem::path& file) override;
+    void stopEffects() override;
+    bool speak(const std::string& text) override;
+    void endSpeech() override;
     void wait(int milliseconds) override;
     std::filesystem::path runDirectory() const override { return options_.runDirectory; }
     std::filesystem::path workingDirectory() const override { return options_.workingDirectory; }

@@ -58,7 +58,7 @@ std::optional<std::string> runScriptLine(HeadlessPlatform& platform, const std::
         const std::optional<int> code = keyCodeNamed(name);
         if (!code)
             return "unknown key \"" + argument +
-                   "\" (Up Down Left Right Space Enter Delete F1..F12, after Ctrl+ or Shift+)";
+                   "\" (Up Down Left Right Space Enter Delete PageUp PageDown Home End F1..F12, after Ctrl+ or Shift+)";
         platform.pressKey(*code, modifiers);
         return std::nullopt;
     }

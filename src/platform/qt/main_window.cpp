@@ -88,8 +88,8 @@ void MainWindow::buildMenus() {
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (entry.shortcutLetter - 'A'))));
         if (entry.checkable) {
             action->setCheckable(true);
-            action->setChecked(true);
-            checked_[entry.item] = true;
+            action->setChecked(entry.checkedAtStart);
+            checked_[entry.item] = entry.checkedAtStart;
         }
         actions_[entry.item] = action;
         const MenuItem item = entry.item;

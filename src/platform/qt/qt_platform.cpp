@@ -20,8 +20,10 @@ namespace vaskelith::qt {
 
 namespace fs = std::filesystem;
 
-QtPlatform::QtPlatform(AudioOutput& audio)
-    : audio_(audio), runDirectory_(programRunDirectory()), random_(std::random_device{}()) {}
+QtPlatform::QtPlatform(AudioOutput& audio) : QtPlatform(audio, noSpeech_) {}
+
+QtPlatform::QtPlatform(AudioOutput& audio, SpeechOutput& speech)
+    : audio_(audio), speech_(speech), runDirectory_(programRunDirectory()), random_(std::random_device{}()) {}
 
 QtPlatform::~QtPlatform() {
     // The game and its dispatcher may be gone already: windows that report
@@ -247,6 +249,9 @@ void QtPlatform::stopMusic() { audio_.stopMusic(); }
 void QtPlatform::setMusicVolume(int percent) { audio_.setMusicVolume(percent); }
 void QtPlatform::setEffectsVolume(int percent) { audio_.setEffectsVolume(percent); }
 void QtPlatform::playWavAtMusicVolume(const fs::path& file) { audio_.playEffectAtMusicVolume(file); }
+void QtPlatform::stopEffects() { audio_.stopEffects(); }
+bool QtPlatform::speak(const std::string& text) { return speech_.speak(text); }
+void QtPlatform::endSpeech() { speech_.stop(); }
 
 void QtPlatform::wait(int milliseconds) {
     // The windows keep painting and answering the screen reader; what the

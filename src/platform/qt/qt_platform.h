@@ -12,6 +12,7 @@
 #include "platform/qt/info_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/sound_test_window.h"
+#include "platform/speech_output.h"
 
 class QListWidget;
 class QWidget;
@@ -20,8 +21,10 @@ namespace vaskelith::qt {
 
 class QtPlatform : public Platform {
 public:
-    // The audio output and a QApplication must outlive the platform.
+    // The audio output (and the speech output) and a QApplication must
+    // outlive the platform. Without a speech output direct speech is refused.
     explicit QtPlatform(AudioOutput& audio);
+    QtPlatform(AudioOutput& audio, SpeechOutput& speech);
     ~QtPlatform() override;
 
     // Creates the main window, runs its created event and shows it.
@@ -62,6 +65,9 @@ public:
     void setMusicVolume(int percent) override;
     void setEffectsVolume(int percent) override;
     void playWavAtMusicVolume(const std::filesystem::path& file) override;
+    void stopEffects() override;
+    bool speak(const std::string& text) override;
+    void endSpeech() override;
     void wait(int milliseconds) override;
     std::filesystem::path runDirectory() const override;
     std::filesystem::path workingDirectory() const override;
@@ -80,6 +86,8 @@ private:
     void afterModalDialog(const QPointer<QWidget>& parent);
 
     AudioOutput& audio_;
+    NoSpeech noSpeech_;
+    SpeechOutput& speech_;
     // Looked up once: every sound asks for it.
     std::filesystem::path runDirectory_;
     Dispatcher* dispatcher_ = nullptr;

@@ -111,6 +111,9 @@ public:
 
     void stopMusic() override { releaseMusic(); }
 
+    // The chunks stay cached: the game goes on with the same cues.
+    void stopEffects() override { Mix_HaltChannel(-1); }
+
     std::size_t decodeCount() const { return decodes_; }
 
 private:

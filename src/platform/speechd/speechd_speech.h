@@ -1,0 +1,15 @@
+#pragma once
+// Direct speech through speech-dispatcher's C library.
+
+#include <memory>
+
+#include "platform/speech_output.h"
+
+namespace vaskelith {
+
+// A speech output that connects at its first text (starting the service
+// when the desktop allows it) and says every text in Chinese, each cutting
+// off the one before.
+std::unique_ptr<SpeechOutput> openSpeechDispatcher();
+
+}  // namespace vaskelith

@@ -1,0 +1,192 @@
+// The player's settings outlive the run: the switches of the settings menu,
+// the volumes and direct speech are kept in settings.ini and read back at
+// the next start, while a loaded game still brings its own two settings.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/menu_table.h"
+#include "platform/files.h"
+#include "saving/settings_file.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+namespace fs = std::filesystem;
+
+namespace {
+using Lines = std::vector<std::string>;
+
+fs::path scratchDirectory() {
+    const fs::path dir = fs::temp_directory_path() / ("vaskelith-settings-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+HeadlessPlatform::Options configIn(const fs::path& dir) {
+    HeadlessPlatform::Options options;
+    options.userConfigDirectory = dir;
+    options.userDataDirectory = dir / "data";
+    return options;
+}
+
+struct Settings {
+    int musicOff, instantInfoOff, hitPointReportOff;
+    bool speechOn;
+    int musicVolume, effectsVolume;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings settingsOf(const HeadlessSession& session) {
+    const GameState& s = session.game.s;
+    return {s.musicOff, s.instantInfoOff, s.hitPointReportOff, session.game.speechOn, s.musicVolume, s.effectsVolume};
+}
+
+// The check marks say the same as the state.
+void expectMenuMatches(const HeadlessSession& session) {
+    const Settings s = settingsOf(session);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::GameMusic), s.musicOff == 0);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::InstantInfo), s.instantInfoOff == 0);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::HitPointReport), s.hitPointReportOff == 0);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::DirectSpeech), s.speechOn);
+}
+}  // namespace
+
+TEST(PlayerSettings, ASecondRunStartsWithWhatTheFirstSet) {
+    const fs::path dir = scratchDirectory();
+    const std::string mine = "# 我的设置\nsave-password=secret words\ncolour=blue\n";
+    std::ofstream(dir / "settings.ini") << mine;
+    {
+        Harness h(configIn(dir));
+        h.startInArea(5, 5, 3, 3);
+        h.menu(MenuItem::GameMusic);
+        h.menu(MenuItem::InstantInfo);
+        h.menu(MenuItem::HitPointReport);
+        h.key(kKeyF10);
+        h.key(kKeyF5);
+        h.key(kKeyF7);
+        h.key(kKeyF7);
+        EXPECT_EQ(settingsOf(h), (Settings{1, 1, 1, true, 71, 50}));
+    }
+    // The player's own lines stay as they were; the password is never written.
+    EXPECT_EQ(
+        readWholeFile(dir / "settings.ini"),
+        mine + "music-volume=71\neffects-volume=50\nmusic=off\ninstant-info=off\nhit-point-report=off\nspeech=on\n");
+
+    HeadlessSession again(configIn(dir));
+    EXPECT_EQ(settingsOf(again), (Settings{1, 1, 1, true, 71, 50}));
+    expectMenuMatches(again);
+    // Speech is on from the first word of the run.
+    bool spokeStart = false;
+    for (const std::string& line : again.platform.transcript())
+        spokeStart = spokeStart || line.find(" speak 游戏开始。") != std::string::npos;
+    EXPECT_TRUE(spokeStart);
+
+    // Back to the game's own start, and that is what the third run finds.
+    {
+        Harness h(configIn(dir));
+        h.startInArea(5, 5, 3, 3);
+        h.menu(MenuItem::GameMusic);
+        h.menu(MenuItem::InstantInfo);
+        h.menu(MenuItem::HitPointReport);
+        h.key(kKeyF10);
+        h.key(kKeyF6);
+        h.key(kKeyF8);
+        h.key(kKeyF8);
+    }
+    HeadlessSession third(configIn(dir));
+    EXPECT_EQ(settingsOf(third), (Settings{0, 0, 0, false, 100, 100}));
+    expectMenuMatches(third);
+    fs::remove_all(dir);
+}
+
+TEST(PlayerSettings, SwitchesAreReadLeniently) {
+    struct Case {
+        const char* file;
+        Settings expected;
+    };
+    const Case cases[] = {
+        {"", {0, 0, 0, false, 100, 100}},
+        {"music = OFF \r\ninstant-info=No\r\nhit-point-report=0\r\nspeech= yes\r\n", {1, 1, 1, true, 100, 100}},
+        {"music=false\nmusic=on\n", {1, 0, 0, false, 100, 100}},  // the first line of a key counts
+        {"music=maybe\nspeech=2\ninstant-info=\n", {0, 0, 0, false, 100, 100}},
+        {"\xEF\xBB\xBFmusic=off\n", {1, 0, 0, false, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path dir = scratchDirectory();
+        std::ofstream(dir / "settings.ini", std::ios::binary) << c.file;
+        HeadlessSession session(configIn(dir));
+        EXPECT_EQ(settingsOf(session), c.expected);
+        expectMenuMatches(session);
+        fs::remove_all(dir);
+    }
+}
+
+// A file written by an editor on another system keeps its form where it can:
+// the mark of a UTF-8 file and CR LF line ends; UTF-16 becomes UTF-8.
+TEST(PlayerSettings, TheFileIsWrittenBackInItsOwnForm) {
+    struct Case {
+        std::string before;
+        std::string startOfAfter;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFsave-password=中文\r\n", "\xEF\xBB\xBFsave-password=中文\r\nmusic-volume=100\r\n"},
+        {std::string("\xFF\xFE", 2) + std::string("a\0=\0\x2D\x4E\n\0", 8), "a=中\nmusic-volume=100\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = scratchDirectory();
+        std::ofstream(dir / "settings.ini", std::ios::binary) << c.before;
+        Harness h(configIn(dir));
+        h.startInArea(5, 5, 3, 3);
+        h.menu(MenuItem::InstantInfo);
+        const std::string after = readWholeFile(dir / "settings.ini").value_or("<missing>");
+        EXPECT_EQ(after.rfind(c.startOfAfter, 0), 0u) << after;
+        fs::remove_all(dir);
+    }
+}
+
+// A settings file that is there but not text is never replaced: it may hold
+// the password of the player's saves. The switch still works for this run.
+TEST(PlayerSettings, AFileThatCannotBeReadIsLeftAndTheSwitchIsTold) {
+    const fs::path dir = scratchDirectory();
+    const std::string binary("save-password=\0\x01", 16);
+    std::ofstream(dir / "settings.ini", std::ios::binary) << binary;
+    Harness h(configIn(dir));
+    h.startInArea(5, 5, 3, 3);
+    h.menu(MenuItem::GameMusic);
+    EXPECT_EQ(h.s.musicOff, 1);
+    EXPECT_EQ(h.messageLine().rfind("设置没有保存，下次启动不会保留：无法读取设置文件 ", 0), 0u) << h.messageLine();
+    EXPECT_EQ(readWholeFile(dir / "settings.ini"), binary);
+    fs::remove_all(dir);
+}
+
+// A saved game brings back the music and instant-information settings it
+// was saved with; the settings file keeps what the player last chose.
+TEST(PlayerSettings, ALoadedGameRestoresItsOwnTwoSettings) {
+    const fs::path dir = scratchDirectory();
+    Harness h(configIn(dir));
+    for (const char* a : {"2", "ok", "甲"}) h.answer(a);
+    h.menu(MenuItem::NewGame);
+    h.platform.closeInfoWindow();
+    h.answer("file " + (dir / "a.scfg").string());
+    h.menu(MenuItem::SaveGameAs);  // saved with both on
+    h.menu(MenuItem::GameMusic);
+    h.menu(MenuItem::InstantInfo);
+    const std::optional<std::string> chosen = readWholeFile(dir / "settings.ini");
+    ASSERT_TRUE(chosen.has_value());
+    h.answer("file " + (dir / "a.scfg").string());
+    h.menu(MenuItem::ContinueGame);
+    EXPECT_EQ(h.s.musicOff, 0);
+    EXPECT_EQ(h.s.instantInfoOff, 0);
+    expectMenuMatches(h);
+    EXPECT_EQ(readWholeFile(dir / "settings.ini"), chosen);
+    fs::remove_all(dir);
+}
