@@ -74,10 +74,67 @@ struct Memory {
     std::mt19937 random;
     ChapterStats stats;
     bool saved = false;
+    bool endingAnswered = false;  // the save offered at the end of the game has its answer
     int lastArea = 0;
     int droppedIn = 0;           // the area of this visit where something was dropped
     std::vector<Place> skipped;  // cells whose items cannot be carried, or were dropped
 };
+
+// A weapon that hurts a kind of enemy (insects, vehicles) that no weapon
+// carried can hurt.
+bool hurtsANewKind(const GameState& s, const WeaponRecord& w) {
+    if (w.targetKind.empty()) return false;
+    for (const WeaponRecord& c : s.weaponSlots)
+        if (!c.name.empty() && c.targetKind == w.targetKind) return false;
+    return true;
+}
+
+bool spareSupply(const SupplyRecord& u) { return !u.name.empty() && u.antidote <= 0; }
+
+bool clipForAGun(const GameState& s, const SupplyRecord& u) {
+    if (u.rounds <= 0) return false;
+    for (const WeaponRecord& w : s.weaponSlots)
+        if (!w.name.empty() && w.ammoType == u.ammoType) return true;
+    return false;
+}
+
+// What may be left behind for what the way needs: any supply but an
+// antidote and a clip for a gun carried.
+int spareSupplyWeight(const GameState& s) {
+    int weight = 0;
+    for (const SupplyRecord& u : s.supplySlots)
+        if (spareSupply(u) && !clipForAGun(s, u)) weight += u.weight;
+    return weight;
+}
+
+// The supply left first: one that does not heal before one that does, then
+// the weakest restorative, then the heaviest.
+bool leftBefore(const SupplyRecord& a, const SupplyRecord& b) {
+    if ((a.healing > 0) != (b.healing > 0)) return a.healing <= 0;
+    if (a.healing != b.healing) return a.healing < b.healing;
+    return a.weight > b.weight;
+}
+
+// What must be left behind before the items of a cell can be taken, for
+// what the way needs more than a restorative: a weapon that hurts a kind of
+// enemy nothing carried can hurt, and a clip for a gun carried. The weight
+// missing, and whether a supply slot must be freed.
+struct RoomWanted {
+    int weight = 0;
+    bool slot = false;
+};
+
+std::optional<RoomWanted> roomWanted(const GameState& s, const CellNow& c) {
+    const int room = s.maxLoad - s.load;
+    if (c.weapon > 0 && hurtsANewKind(s, s.weaponTypes[c.weapon]) && s.weaponTypes[c.weapon].weight > room)
+        return RoomWanted{s.weaponTypes[c.weapon].weight - room, false};
+    if (c.supply <= 0 || !clipForAGun(s, s.supplyTypes[c.supply])) return std::nullopt;
+    const SupplyRecord& clip = s.supplyTypes[c.supply];
+    bool full = true;
+    for (const SupplyRecord& u : s.supplySlots) full = full && !u.name.empty();
+    if (!full && clip.weight <= room) return std::nullopt;
+    return RoomWanted{std::max(0, clip.weight - room), full};
+}
 
 bool carriesTool(const GameState& s, int tool) {
     for (const ToolRecord& t : s.toolSlots)
@@ -139,8 +196,12 @@ private:
     void act(const std::string& line);
     void comment(const std::string& text) { act("# " + text); }
     void wait(int ms) {
-        if (ms > 0) act("wait " + decimalText(ms));
+        if (ms <= 0) return;
+        answerTheEndingSave();
+        act("wait " + decimalText(ms));
     }
+    void answerTheEndingSave();
+    void loadTheEnding();
     void waitIdle();
     void waitTick() { wait(std::max(1, hands_.untilEnemyTick())); }
     Checkpoint checkpoint() const { return Checkpoint{script_.size(), memory_}; }
@@ -170,6 +231,7 @@ private:
     bool approach(int slot, int weaponSlot = 0);
     bool saveAndLoad();
     bool shedDeadWeight();
+    bool makeRoomFor(const Place& at);
 
     // --- Goals and moving ---
     RouteCosts routeCosts() const;
@@ -221,12 +283,20 @@ void Player::act(const std::string& line) {
     // The final blow: the game names the victor, then opens the next
     // chapter (or the ending) in the info window.
     chapterWon_ = true;
+    // The last message before each of them is expected too: the victory
+    // before the save offered at the end of the game, the save's outcome
+    // before the ending.
     std::string message;
     for (const std::string& said : heard) {
         const std::size_t kind = said.find(' ');
         if (kind == std::string::npos) continue;
         const std::string text = said.substr(kind + 1);
         if (text.rfind("message ", 0) == 0) message = text;
+        if (text.rfind("file save ", 0) == 0) {
+            if (!message.empty()) expectations_.push_back(message);
+            message.clear();
+            expectations_.push_back(text);
+        }
         if (text.rfind("info ", 0) == 0) {
             if (!message.empty()) expectations_.push_back(message);
             // The heading is enough; the story is the data's to change.
@@ -242,6 +312,36 @@ void Player::waitIdle() {
         if (ms <= 0) break;
         wait(ms);
     }
+}
+
+// The final enemy of the last chapter, beaten, falls on the next tick and
+// the game offers to save: the answer is typed into that dialog, as a player
+// who wants to keep the finished game would.
+void Player::answerTheEndingSave() {
+    const GameState& g = s();
+    if (memory_.endingAnswered || g.currentChapter != g.chapterCount) return;
+    for (const EnemyRecord& e : g.currentArea.enemies)
+        if (!e.name.empty() && e.deathKind == 2 && e.hitPoints <= 0) {
+            memory_.endingAnswered = true;
+            comment("the last blow: the game will offer to save, and the answer is ready");
+            act("answer file " + options_.saveFile);
+            return;
+        }
+}
+
+// A game saved at its end loads to its ending, and to nothing else.
+void Player::loadTheEnding() {
+    comment("load the game saved at the end: it opens at the ending again");
+    act("answer file " + options_.saveFile);
+    act(std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption);
+    const GameState& g = s();
+    if (g.gameCompleted != 1 || g.currentChapter != g.chapterCount + 1) {
+        fatal_ = true;
+        fatalWhy_ = "the game saved at the end does not load to the ending";
+        return;
+    }
+    act("# expect: info " + g.infoTitle + " | " + g.infoText);
+    act("close info");
 }
 
 void Player::restore(const Checkpoint& point) {
@@ -482,8 +582,9 @@ bool Player::saveAndLoad() {
 }
 
 // Near the limit of the load, what is carried for nothing is left on the
-// floor: armour weaker than the best one carried, clips for no gun carried.
-// The heaviest goes first.
+// floor: armour weaker than the best one carried, clips for no gun carried,
+// an empty gun beside another that takes the same rounds. The heaviest goes
+// first.
 bool Player::shedDeadWeight() {
     const GameState& g = s();
     if (g.maxLoad - g.load >= kRoomKept) return false;
@@ -516,9 +617,72 @@ bool Player::shedDeadWeight() {
             weight = u.weight;
         }
     }
+    // An empty gun whose rounds another gun carried also takes: a clip found
+    // later still has a gun to go into.
+    for (int i = 1; i <= kWeaponSlots; ++i) {
+        const WeaponRecord& w = g.weaponSlots[i];
+        if (w.name.empty() || i == g.weaponSlot || !usesAmmunition(w) || w.ammo > 0 || w.weight <= weight) continue;
+        bool twin = false;
+        for (int k = 1; k <= kWeaponSlots; ++k)
+            twin = twin || (k != i && !g.weaponSlots[k].name.empty() && g.weaponSlots[k].ammoType == w.ammoType);
+        if (!twin) continue;
+        category = kWeapons;
+        slot = i;
+        weight = w.weight;
+    }
     if (slot == 0) return false;
     waitIdle();
     selectSlot(category, slot);
+    act("key Delete");
+    memory_.skipped.push_back(here());
+    memory_.droppedIn = g.currentAreaIndex;
+    return true;
+}
+
+// Room for what the way needs (roomWanted): supplies are left on the floor
+// on the way, one at a time, where the floor is free.
+bool Player::makeRoomFor(const Place& at) {
+    const GameState& g = s();
+    const std::optional<RoomWanted> wanted = roomWanted(g, WorldView(g).cell(at));
+    if (!wanted) return false;
+    const auto freeFloor = [&](int x, int y) {
+        const MapCell& f = g.currentArea.map[x][y];
+        return f.weaponType <= 0 && f.supplyType <= 0 && f.armorType <= 0 && f.toolType <= 0 && f.lockNumber <= 0 &&
+               f.passwordNumber <= 0 && f.kind.empty();
+    };
+    if (!freeFloor(g.playerX, g.playerY)) {
+        // Nothing can be dropped here: a step aside to free floor first.
+        if (at.area != g.currentAreaIndex) return false;
+        const WorldView view(g);
+        const Routes routes(view, routeCosts());
+        const int steps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+        for (const auto& d : steps) {
+            const Place next{g.currentAreaIndex, g.playerX + d[0], g.playerY + d[1]};
+            if (!routes.standable(next) || !freeFloor(next.x, next.y) || onHazard(next)) continue;
+            waitIdle();
+            act(std::string("key ") + directionKey(d[0], d[1]));
+            return true;
+        }
+        return false;
+    }
+    // One that makes the room alone, since the next could only be dropped
+    // on another free cell; else the heaviest.
+    const int needed = wanted->weight;
+    int slot = 0;
+    for (int i = 1; i <= kSupplySlots; ++i) {
+        const SupplyRecord& u = g.supplySlots[i];
+        if (!spareSupply(u) || clipForAGun(g, u)) continue;
+        if (slot == 0) {
+            slot = i;
+            continue;
+        }
+        const SupplyRecord& best = g.supplySlots[slot];
+        const bool enough = u.weight >= needed, bestEnough = best.weight >= needed;
+        if (enough != bestEnough ? enough : (enough ? leftBefore(u, best) : u.weight > best.weight)) slot = i;
+    }
+    if (slot == 0) return false;
+    waitIdle();
+    selectSlot(kSupplies, slot);
     act("key Delete");
     memory_.skipped.push_back(here());
     memory_.droppedIn = g.currentAreaIndex;
@@ -617,6 +781,7 @@ std::optional<Goal> Player::chooseGoal() {
     auto carriable = [&](const CellNow& c) {
         if (c.tool > 0) return true;
         const int room = g.maxLoad - g.load;
+        if (const std::optional<RoomWanted> wanted = roomWanted(g, c)) return wanted->weight <= spareSupplyWeight(g);
         return (c.weapon > 0 && g.weaponTypes[c.weapon].weight <= room) ||
                (c.supply > 0 && g.supplyTypes[c.supply].weight <= room) ||
                (c.armor > 0 && g.armorTypes[c.armor].weight <= room);
@@ -728,6 +893,7 @@ bool Player::pursueGoal(std::string& why) {
         if (moveToward(goal.approachAt, why) == Moved::No) goal_.reset();
         return true;
     }
+    if (goal.kind == GoalKind::Take && makeRoomFor(goal.at)) return true;
     if (goal.kind == GoalKind::Take)
         if (const std::optional<Place> button = switchFirst(goal.at)) {
             if (pressSwitch(*button, why) == Moved::No) goal_.reset();
@@ -911,6 +1077,12 @@ void Player::noteArea() {
     memory_.lastArea = g.currentAreaIndex;
     memory_.droppedIn = 0;
     comment("area " + decimalText(g.currentAreaIndex) + " " + g.currentArea.name);
+    // The final fight was chosen from afar, with the load of then: in its
+    // area, what lies there is weighed again first.
+    if (goal_ && goal_->kind == GoalKind::Final && goal_->at.area == g.currentAreaIndex) {
+        goal_.reset();
+        path_.clear();
+    }
     if (g.currentArea.combatZone != 0)
         for (int i = 0; i < memory_.strategy.entryWait; ++i) waitTick();
 }
@@ -923,6 +1095,8 @@ bool Player::takeUnderfoot() {
     const CellNow c = WorldView(g).cell(p);
     if (!c.holdsItems() || c.lock > 0 || c.password > 0 || skipped(p)) return false;
     if (c.requiredSwitch > 0 && g.currentArea.switches[c.requiredSwitch].on != 1) return false;
+    // What needs room made first is the goal's to take.
+    if (roomWanted(g, c)) return false;
     act("key Enter");
     if (WorldView(s()).cell(p).holdsItems()) memory_.skipped.push_back(p);
     return true;
@@ -1017,6 +1191,7 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     summary.title = s().chapters[chapter_].name;
     memory_.stats = ChapterStats{hands_.now(), 0, s().hitPoints, 0};
     memory_.saved = false;
+    memory_.endingAnswered = false;
     memory_.skipped.clear();
     comment("chapter " + decimalText(chapter_) + " " + summary.title);
     route_ = solveChapter(s(), s().playerX, s().playerY);
@@ -1049,6 +1224,15 @@ bool Player::playChapterPlans(AutoplayResult& result) {
             for (const std::string& e : expectations_) act("# expect: " + e);
             act("close info");
             summary.maxHitPoints = s().maxHitPoints;
+            if (s().gameCompleted != 0) {
+                loadTheEnding();
+                if (fatal_) {
+                    summary.won = false;
+                    result.chapters.push_back(summary);
+                    result.failure = fatalWhy_;
+                    return false;
+                }
+            }
             result.chapters.push_back(summary);
             return true;
         }
@@ -1128,7 +1312,13 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "experienceToNext", a.experienceToNext, b.experienceToNext);
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
-    compare(out, "weaponTypes", a.weaponTypes, b.weaponTypes);
+    // A gun dropped leaves its rounds in its type row, which the save does
+    // not hold.
+    Array1<WeaponRecord, 50> weaponsBefore = a.weaponTypes;
+    Array1<WeaponRecord, 50> weaponsAfter = b.weaponTypes;
+    for (Array1<WeaponRecord, 50>* weapons : {&weaponsBefore, &weaponsAfter})
+        for (WeaponRecord& w : *weapons) w.ammo = 0;
+    compare(out, "weaponTypes", weaponsBefore, weaponsAfter);
     // A password drawn in an earlier chapter stays in the table's row until
     // the next draw; a load fills the table afresh.
     auto tools = a.toolTypes;
