@@ -3,7 +3,9 @@
 # Widgets program, measured the same way in the same runs under Xvfb:
 # start-up is the time from launch until the program's window is mapped and
 # holds the input focus (polled with xdotool); memory is VmRSS and VmHWM from
-# /proc once the window is up, and for the game again after a new game.
+# /proc once the window is up, and for the game again after a new game and
+# in chapter 4 (a game saved there by the recorded walkthrough, loaded
+# through the file dialog; the dialog's own cost is measured apart).
 #
 #   bench/measure-window.sh [BUILD_DIR] [RUNS]
 set -eu
@@ -69,6 +71,29 @@ for run in $(seq "$runs"); do
     done
 done
 
+# Chapter 4: the walkthrough played up to its save in chapter 4 makes the file.
+sim=$(cd "$build/run" && pwd)/vaskelith-sim
+walk=$(cd "$(dirname "$0")/../tests/walkthroughs" && pwd)/difficulty1.script
+cut=$(grep -n '^menu 另存游戏' "$walk" | sed -n 4p | cut -d: -f1)
+(cd "$work" && head -n "$cut" "$walk" >part.script && "$sim" part.script >/dev/null 2>&1) || true
+save=$(find "$work/data" -name '*.scfg' | head -n 1)
+if [ -n "$save" ]; then
+    start "$game"
+    sleep 1
+    xdotool key ctrl+c
+    sleep 2
+    xdotool key Escape
+    sleep 1
+    dialog_rss=$(field_kb VmRSS "$pid")
+    xdotool key ctrl+c
+    sleep 2
+    xdotool type --delay 10 "$save"
+    xdotool key Return
+    sleep 3
+    ch4_rss=$(field_kb VmRSS "$pid")
+    ch4_hwm=$(field_kb VmHWM "$pid")
+    stop
+fi
 col() { awk -v c="$1" '{ print $c }' "$2" | median; }
 g_ms=$(col 1 "$work/game.start"); b_ms=$(col 1 "$work/baseline.start")
 g_rss=$(col 2 "$work/game.start"); b_rss=$(col 2 "$work/baseline.start")
@@ -79,3 +104,9 @@ echo "start-up to a focused window: $g_ms ms / $b_ms ms = $(echo "scale=2; $g_ms
 echo "VmRSS after start: $g_rss kB / $b_rss kB = $(echo "scale=2; $g_rss / $b_rss" | bc)"
 echo "VmHWM after start: $g_hwm kB / $b_hwm kB = $(echo "scale=2; $g_hwm / $b_hwm" | bc)"
 echo "after a new game: VmRSS $n_rss kB = $(echo "scale=2; $n_rss / $b_rss" | bc), VmHWM $n_hwm kB = $(echo "scale=2; $n_hwm / $b_hwm" | bc) of the baseline"
+if [ -n "${ch4_rss:-}" ]; then
+    echo "after the load dialog was opened and cancelled: VmRSS $dialog_rss kB = $(echo "scale=2; $dialog_rss / $b_rss" | bc) of the baseline"
+    echo "in chapter 4 (loaded): VmRSS $ch4_rss kB = $(echo "scale=2; $ch4_rss / $b_rss" | bc), VmHWM $ch4_hwm kB = $(echo "scale=2; $ch4_hwm / $b_hwm" | bc) of the baseline"
+else
+    echo "chapter 4: no save could be made (is vaskelith-sim built?)"
+fi
