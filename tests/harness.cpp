@@ -3,11 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "chapters/test_area.h"
 #include "platform/headless/script.h"
 
 namespace vaskelith::testing {
+
+std::filesystem::path scratchDirectory(const std::string& kind) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vaskelith-" + kind + "-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+HeadlessPlatform::Options configIn(const std::filesystem::path& dir) {
+    HeadlessPlatform::Options options;
+    options.userConfigDirectory = dir;
+    options.userDataDirectory = dir / "data";
+    return options;
+}
 
 Harness::Harness() : Harness(HeadlessPlatform::Options{}) {}
 

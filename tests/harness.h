@@ -2,12 +2,19 @@
 // A whole game on the headless platform, with helpers to build a tiny area,
 // press keys and read what the game said and played.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "sim/headless_session.h"
 
 namespace vaskelith::testing {
+
+// A fresh, empty folder for the running test, named after the kind of test,
+// the process and the test, so that parallel runs never share one.
+std::filesystem::path scratchDirectory(const std::string& kind);
+// Options whose settings file lives in that folder and saves in its "data".
+HeadlessPlatform::Options configIn(const std::filesystem::path& dir);
 
 class Harness : public HeadlessSession {
 public:

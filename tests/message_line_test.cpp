@@ -24,13 +24,6 @@ const std::string kHowToBegin = "新游戏请按Ctrl+N，继续游戏请按Ctrl+
 
 long count(const Lines& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
 
-fs::path scratchDirectory() {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-line-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 }  // namespace
 
 TEST(ComingBack, EveryWindowThatTookTheKeyboardLeavesTheMessageToBeSaidAgain) {
@@ -98,7 +91,7 @@ TEST(ComingBack, AtStartUpAndAfterALostGameTheListSaysHowToBegin) {
 }
 
 TEST(Outcomes, ASaveALoadAndACancelAreToldInWords) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("line");
     HeadlessPlatform::Options options;
     options.userDataDirectory = dir / "data";
     options.userConfigDirectory = dir / "config";

@@ -22,21 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 using Lines = std::vector<std::string>;
 
-fs::path scratchDirectory() {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-settings-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-HeadlessPlatform::Options configIn(const fs::path& dir) {
-    HeadlessPlatform::Options options;
-    options.userConfigDirectory = dir;
-    options.userDataDirectory = dir / "data";
-    return options;
-}
-
 struct Settings {
     int musicOff, instantInfoOff, hitPointReportOff;
     bool speechOn;
@@ -60,7 +45,7 @@ void expectMenuMatches(const HeadlessSession& session) {
 }  // namespace
 
 TEST(PlayerSettings, ASecondRunStartsWithWhatTheFirstSet) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("settings");
     const std::string mine = "# 我的设置\nsave-password=secret words\ncolour=blue\n";
     std::ofstream(dir / "settings.ini") << mine;
     {
@@ -121,7 +106,7 @@ TEST(PlayerSettings, SwitchesAreReadLeniently) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const fs::path dir = scratchDirectory();
+        const fs::path dir = scratchDirectory("settings");
         std::ofstream(dir / "settings.ini", std::ios::binary) << c.file;
         HeadlessSession session(configIn(dir));
         EXPECT_EQ(settingsOf(session), c.expected);
@@ -142,7 +127,7 @@ TEST(PlayerSettings, TheFileIsWrittenBackInItsOwnForm) {
         {std::string("\xFF\xFE", 2) + std::string("a\0=\0\x2D\x4E\n\0", 8), "a=中\nmusic-volume=100\n"},
     };
     for (const Case& c : cases) {
-        const fs::path dir = scratchDirectory();
+        const fs::path dir = scratchDirectory("settings");
         std::ofstream(dir / "settings.ini", std::ios::binary) << c.before;
         Harness h(configIn(dir));
         h.startInArea(5, 5, 3, 3);
@@ -156,7 +141,7 @@ TEST(PlayerSettings, TheFileIsWrittenBackInItsOwnForm) {
 // A settings file that is there but not text is never replaced: it may hold
 // the password of the player's saves. The switch still works for this run.
 TEST(PlayerSettings, AFileThatCannotBeReadIsLeftAndTheSwitchIsTold) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("settings");
     const std::string binary("save-password=\0\x01", 16);
     std::ofstream(dir / "settings.ini", std::ios::binary) << binary;
     Harness h(configIn(dir));
@@ -171,7 +156,7 @@ TEST(PlayerSettings, AFileThatCannotBeReadIsLeftAndTheSwitchIsTold) {
 // A saved game brings back the music and instant-information settings it
 // was saved with; the settings file keeps what the player last chose.
 TEST(PlayerSettings, ALoadedGameRestoresItsOwnTwoSettings) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("settings");
     Harness h(configIn(dir));
     for (const char* a : {"2", "ok", "甲"}) h.answer(a);
     h.menu(MenuItem::NewGame);

@@ -23,14 +23,6 @@ using namespace vaskelith::testing;
 namespace fs = std::filesystem;
 
 namespace {
-fs::path scratchDirectory() {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-save-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 HeadlessPlatform::Options optionsIn(const fs::path& dir) {
     HeadlessPlatform::Options options;
     options.userDataDirectory = dir / "data";
@@ -223,7 +215,7 @@ TEST(Saving, RefusedInACombatZone) {
 }
 
 TEST(Saving, WritesKeys1To19And21To192) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     h.s.currentMusic = "js1";
@@ -251,7 +243,7 @@ TEST(Saving, WritesKeys1To19And21To192) {
 }
 
 TEST(Saving, CancelledDialogWritesNothingAndGivesTheKeysBack) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     h.answer("cancel");
@@ -264,7 +256,7 @@ TEST(Saving, CancelledDialogWritesNothingAndGivesTheKeysBack) {
 }
 
 TEST(Saving, AFailedWriteIsToldNotCheered) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     // A "directory" that is a plain file cannot take a save, not even for root.
@@ -277,7 +269,7 @@ TEST(Saving, AFailedWriteIsToldNotCheered) {
 }
 
 TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     h.s.hitPoints = 63;
@@ -334,7 +326,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
 }
 
 TEST(Loading, ThePasswordComesFromTheSettingsFile) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     fs::create_directories(dir / "config");
@@ -359,7 +351,7 @@ fs::path sealedFile(const fs::path& file, const std::string& content) {
 // Files that are not saves at all: none may hang the game, eat its memory or
 // cost the running game; each is refused with what is wrong.
 TEST(Loading, HostileFilesAreRefusedAndTheGameGoesOn) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     h.s.hitPoints = 63;
@@ -409,7 +401,7 @@ TEST(Loading, HostileFilesAreRefusedAndTheGameGoesOn) {
 // The game writes a save only when there is a game that the load accepts,
 // and remembers a file only after a save or load of it succeeded.
 TEST(Saving, OnlyAGameTheLoadAcceptsIsWritten) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     const fs::path file = dir / "good.scfg";
     {
         Harness start(optionsIn(dir));  // the start screen: no game yet
@@ -461,7 +453,7 @@ TEST(Saving, OnlyAGameTheLoadAcceptsIsWritten) {
 // file that exists but cannot be used is told once, and the game's own
 // password is used.
 TEST(Settings, ReadLenientlyAndTellOnceWhenUnusable) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("save");
     fs::create_directories(dir / "config");
     const fs::path ini = dir / "config" / "settings.ini";
     const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("p\0w\0=\0\x2D\x4E", 8);  // pw=中

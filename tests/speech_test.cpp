@@ -22,13 +22,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 HeadlessPlatform::Options scratchOptions(bool serviceThere = true) {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-speech-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    HeadlessPlatform::Options options;
-    options.userConfigDirectory = dir;
-    options.userDataDirectory = dir / "data";
+    HeadlessPlatform::Options options = configIn(scratchDirectory("speech"));
     options.speechService = serviceThere;
     return options;
 }

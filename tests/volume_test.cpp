@@ -24,21 +24,6 @@ using namespace vaskelith::testing;
 namespace fs = std::filesystem;
 
 namespace {
-fs::path scratchDirectory() {
-    const fs::path dir = fs::temp_directory_path() / ("vaskelith-volume-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-HeadlessPlatform::Options configIn(const fs::path& dir) {
-    HeadlessPlatform::Options options;
-    options.userConfigDirectory = dir;
-    options.userDataDirectory = dir / "data";
-    return options;
-}
-
 std::string fileText(const fs::path& file) { return readWholeFile(file).value_or("<missing>"); }
 
 void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
@@ -68,7 +53,7 @@ TEST(Volume, EachKeyStepsItsVolumeAndPlaysAndSaysTheNewLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(keyName(c.key));
-        const fs::path dir = scratchDirectory();
+        const fs::path dir = scratchDirectory("volume");
         Harness h(configIn(dir));
         h.startInArea(5, 5, 3, 3);
         h.key(c.key);
@@ -77,7 +62,7 @@ TEST(Volume, EachKeyStepsItsVolumeAndPlaysAndSaysTheNewLevel) {
 }
 
 TEST(Volume, StepsRunDownToSilenceAndBackInAboutThreeDecibels) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("volume");
     Harness h(configIn(dir));
     h.startInArea(5, 5, 3, 3);
     std::vector<int> down;
@@ -99,7 +84,7 @@ TEST(Volume, StepsRunDownToSilenceAndBackInAboutThreeDecibels) {
 }
 
 TEST(Volume, KeysWorkWhileBusyAndTheLevelIsToldWithInstantInformationOff) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("volume");
     Harness h(configIn(dir));
     h.startInArea(5, 5, 3, 3);
     h.menu(MenuItem::InstantInfo);
@@ -111,7 +96,7 @@ TEST(Volume, KeysWorkWhileBusyAndTheLevelIsToldWithInstantInformationOff) {
 }
 
 TEST(Volume, TheMusicSwitchAndTheMusicVolumeAreApart) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("volume");
     Harness h(configIn(dir));
     h.startInArea(5, 5, 3, 3);
     playMusic(h.game, "js1");
@@ -137,7 +122,7 @@ TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
         ASSERT_TRUE(key.has_value());
         std::vector<std::string> byMenu, byKey;
         for (const bool useMenu : {true, false}) {
-            const fs::path dir = scratchDirectory();
+            const fs::path dir = scratchDirectory("volume");
             Harness h(configIn(dir));
             h.startInArea(5, 5, 3, 3);
             for (int i = 0; i < 2; ++i) useMenu ? h.menu(entry.item) : h.key(*key);
@@ -150,7 +135,7 @@ TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
 }
 
 TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("volume");
     const std::string before =
         "# my settings\r\n"
         "save-password=two words \r\n"
@@ -203,7 +188,7 @@ TEST(Volume, AFileWithoutVolumesOrWithStrangeOnesStartsSensibly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const fs::path dir = scratchDirectory();
+        const fs::path dir = scratchDirectory("volume");
         if (*c.file != '\0') writeText(dir / "settings.ini", c.file);
         HeadlessSession session(configIn(dir));
         EXPECT_EQ(session.game.s.musicVolume, c.music);
@@ -216,7 +201,7 @@ TEST(Volume, AFileWithoutVolumesOrWithStrangeOnesStartsSensibly) {
 }
 
 TEST(Volume, ASettingsFileThatCannotBeWrittenIsToldAndTheLevelStillChanges) {
-    const fs::path dir = scratchDirectory();
+    const fs::path dir = scratchDirectory("volume");
     writeText(dir / "not-a-directory", "");
     Harness h(configIn(dir / "not-a-directory"));
     h.startInArea(5, 5, 3, 3);
