@@ -284,14 +284,17 @@ std::string scriptEnd(const AutoplayResult& result) {
     return out;
 }
 
+// One plan at the fixture chapter, which stands in for chapter 1 only.
+AutoplayResult playOnePlan(Hands& hands) {
+    AutoplayOptions options;
+    options.plans = 1;
+    options.untilChapter = 1;
+    return autoplay(hands, options);
+}
+
 class Playing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("vaskelith-autoplay-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = scratchDirectory("autoplay"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
@@ -340,10 +343,7 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
                                 areaText(2, "卧室", 5, 5, 1) + "5 .....\n4 .....\n3 .....\n2 .....\n1 D....\n" +
                                 "exits\nD 门 door1 to 1 D\nenemies\n狂人 at 4,4\n";
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
-    AutoplayOptions options;
-    options.plans = 1;
-    options.untilChapter = 1;
-    const AutoplayResult result = autoplay(hands, options);
+    const AutoplayResult result = playOnePlan(hands);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
 }
@@ -356,10 +356,7 @@ TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {
                                 areaText(2, "大厅", 40, 1, 1) + "1 D" + std::string(39, '.') +
                                 "\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 40,1\n";
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
-    AutoplayOptions options;
-    options.plans = 1;
-    options.untilChapter = 1;
-    const AutoplayResult result = autoplay(hands, options);
+    const AutoplayResult result = playOnePlan(hands);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
 }
 
@@ -372,10 +369,7 @@ TEST_F(Playing, ClosesInToTheReachOfTheGunInHand) {
         areaText(2, "卧室", 9, 9, 1) + "9 .........\n8 .........\n7 .........\n6 .........\n5 .........\n" +
         "4 .........\n3 .........\n2 .........\n1 D........\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 5,5\n";
     FixtureHands hands(dir, chapter, weakenTheMadmanOf(2));
-    AutoplayOptions options;
-    options.plans = 1;
-    options.untilChapter = 1;
-    const AutoplayResult result = autoplay(hands, options);
+    const AutoplayResult result = playOnePlan(hands);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
 }
 
