@@ -427,6 +427,36 @@ TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {
     }
 }
 
+TEST_F(Playing, AToolLostWithItsCarrierEndsTheChapterInsteadOfAnotherPlan) {
+    // The wild man holds the metal card of the only door and stands on a bed.
+    // His way reaches the floor beside it, so the route counts on the card,
+    // but he moves too rarely to leave the bed before he falls.
+    const std::string chapter = areaText(1, "走廊", 3, 5) + "5 .B.\n4 ...\n3 ...\n2 ...\n1 w.D\n" +
+                                "obstacles\nB 木床\nexits\nD 门 door1 to 2 D lock 5\nitems\nw weapon 手枪\n" +
+                                "enemies\n野男 at 2,5 west 2 east 3 heading 东\n" + areaText(2, "卧室", 3, 3, 1) +
+                                "3 ...\n2 ...\n1 D..\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 3,3\n";
+    const auto onTheBed = [](GameState& s) {
+        EnemyRecord& wildMan = s.areas[1].enemies[1];
+        wildMan.movePeriod = 100000;
+        wildMan.maxHitPoints = 10;
+        wildMan.attack = 1;
+        weakenTheMadmanOf(2)(s);
+    };
+    FixtureHands hands(dir, chapter, onTheBed);
+    AutoplayOptions options;
+    options.plans = 3;
+    options.untilChapter = 1;
+    const AutoplayResult result = autoplay(hands, options);
+    EXPECT_FALSE(result.won);
+    ASSERT_EQ(result.chapters.size(), 1u);
+    EXPECT_EQ(result.chapters[0].plans, 1) << "no other plan can get the card back";
+    EXPECT_NE(
+        result.failure.find("the 金属卡 lies in the body of 野男 at (2,5) of area 1 走廊, where nobody can stand"),
+        std::string::npos)
+        << result.failure << "\n"
+        << scriptEnd(result);
+}
+
 TEST_F(Playing, ASaveLoadedBackIsTheGameSavedAndADifferenceIsNamed) {
     HeadlessPlatform::Options o;
     o.userDataDirectory = dir / "data";

@@ -199,7 +199,7 @@ TEST(ChangeLog, AFullLogLosesTheChangeButTheActionCompletes) {
     h.clear();
     h.answer("0");
     h.key(kKeyEnter, kShift);
-    EXPECT_EQ(h.sounds(), Lines{"door1"});
+    EXPECT_EQ(h.sounds(), (Lines{"door1", "alarm3r"})) << "passed, and the sentry heard on arrival";
     h.s.currentArea.cell(2, 3).lockNumber = 0;
     h.s.playerX = 2;
     h.s.playerY = 3;

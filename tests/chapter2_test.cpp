@@ -84,6 +84,7 @@ TEST_F(ChapterTwo, LocksKeysAndThePasswordLieWhereTheirTablesSay) {
     expectSwitches(s, {});
 }
 
-TEST_F(ChapterTwo, DoorsComeInPairsAndHazardsHaveTheirMarkers) { expectPlacementConventions(s, 20, 2, "寄生巨蛙"); }
-
-TEST_F(ChapterTwo, EveryBodyFallsWhereThePlayerCanStand) { expectBodiesFallWhereThePlayerCanStand(s); }
+TEST_F(ChapterTwo, DoorsComeInPairsAndHazardsHaveTheirMarkers) {
+    expectContentChecksPass(2);
+    expectPlacementConventions(s, "寄生巨蛙");
+}

@@ -87,10 +87,9 @@ TEST_F(ChapterThree, LocksPasswordAndTheirToolsLieWhereTheTablesSay) {
 TEST_F(ChapterThree, DoorsComeInPairsAndOnlyTwoMarkersHaveNoHazard) {
     // A burnt-out electric box in the store and one in the demon man's room
     // are heard by looking but hurt nobody.
-    expectPlacementConventions(s, 27, 2, "黑衣人", {{10, 1}, {23, 1}});
+    expectContentChecksPass(3);
+    expectPlacementConventions(s, "黑衣人", {{10, 1}, {23, 1}});
 }
-
-TEST_F(ChapterThree, EveryBodyFallsWhereThePlayerCanStand) { expectBodiesFallWhereThePlayerCanStand(s); }
 
 TEST_F(ChapterThree, TheMiddleRoomOfTheDrawerIsBuiltFieldByField) {
     const AreaRecord& a = s.areas[26];

@@ -88,7 +88,8 @@ TEST_F(ChapterFour, LocksPasswordsAndTheirToolsLieWhereTheTablesSay) {
 TEST_F(ChapterFour, DoorsComeInPairsAndTheDungeonHasItsOddAcidPools) {
     // In the dungeon one acid pool is heard beside the black door but burns
     // in the first corridor, and one stain is only heard.
-    expectPlacementConventions(s, 1, 1, "指挥官", {{1, 1, 23, 3, 23, 11}});
+    expectContentChecksPass(4);
+    expectPlacementConventions(s, "指挥官", {{1, 1, 23, 3, 23, 11}});
 }
 
 TEST_F(ChapterFour, EverySwitchHoldsItsCellOpenLongEnoughToWalkThere) {

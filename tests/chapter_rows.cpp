@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
-#include <utility>
+#include <variant>
 
+#include "chapters/chapter_life.h"
 #include "chapters/level_data.h"
-#include "combat/enemy_clock.h"
+#include "chapters/level_loader.h"
+#include "checks/content_checks.h"
 #include "types/type_tables.h"
 
 namespace vaskelith::testing {
@@ -159,19 +162,6 @@ void expectLocksPasswordsAndTools(const GameState& s, const std::vector<LockRow>
             }
         EXPECT_EQ(carriers, 1) << t.enemy << " in area " << t.area;
     }
-
-    // Exactly one of each tool a lock or a password needs, loot included,
-    // and no tool that nothing needs.
-    std::map<int, int> toolCount, expectedTools;
-    for (const LockRow& l : locks) expectedTools[l.lock] = 1;
-    for (const PasswordRow& p : passwords) expectedTools[20 + p.password] = 1;
-    eachCell(s, [&](int, int, int, const MapCell& c) {
-        if (c.toolType > 0) ++toolCount[c.toolType];
-    });
-    for (int i = 1; i <= filledAreas(s); ++i)
-        for (const EnemyRecord& e : s.areas[i].enemies)
-            if (e.deathKind == 1 && e.lootTool > 0) ++toolCount[e.lootTool];
-    EXPECT_EQ(toolCount, expectedTools);
 }
 
 void expectSwitches(const GameState& s, const std::vector<SwitchRow>& switches) {
@@ -196,24 +186,9 @@ void expectSwitches(const GameState& s, const std::vector<SwitchRow>& switches) 
     }
 }
 
-void expectPlacementConventions(const GameState& s, int startX, int startY, const char* finalEnemy,
+void expectPlacementConventions(const GameState& s, const char* finalEnemy,
                                 const std::vector<HazardException>& exceptions) {
     const int count = filledAreas(s);
-    int notBack = 0;
-    eachCell(s, [&](int i, int x, int y, const MapCell& c) {
-        if (c.kind != kPassage) return;
-        SCOPED_TRACE("exit of " + at(i, x, y));
-        ASSERT_GE(c.exitArea, 1);
-        ASSERT_LE(c.exitArea, count);
-        const AreaRecord& there = s.areas[c.exitArea];
-        ASSERT_TRUE(there.inside(c.exitX, c.exitY));
-        const MapCell& landing = there.map[c.exitX][c.exitY];
-        notBack += !(landing.kind == kPassage && landing.exitArea == i && landing.exitX == x && landing.exitY == y);
-        EXPECT_FALSE(c.objectName.empty());
-        EXPECT_FALSE(c.exitSound.empty());
-    });
-    EXPECT_LE(notBack, 1) << "doors come in pairs";
-
     for (int i = 1; i <= count; ++i) {
         const AreaRecord& a = s.areas[i];
         HazardException allowed{i};
@@ -237,42 +212,26 @@ void expectPlacementConventions(const GameState& s, int startX, int startY, cons
         EXPECT_EQ(markers, slots + allowed.markersWithoutSlot) << "area " << i;
     }
 
-    const MapCell& start = s.areas[1].map[startX][startY];
-    EXPECT_EQ(start.kind, "") << "the player starts on open floor";
-    EXPECT_EQ(start.hazardType, 0) << "and not on a hazard";
-
     int finals = 0;
     for (int i = 1; i <= count; ++i)
         for (const EnemyRecord& e : s.areas[i].enemies)
             if (e.deathKind == 2) {
                 ++finals;
-                EXPECT_EQ(i, count) << "the final enemy stands in the last area";
                 EXPECT_EQ(e.name, finalEnemy);
             }
     EXPECT_EQ(finals, 1);
 }
 
-void expectBodiesFallWhereThePlayerCanStand(const GameState& s) {
-    for (int area = 1; area <= filledAreas(s); ++area) {
-        const AreaRecord& a = s.areas[area];
-        std::set<std::pair<int, int>> burning;
-        for (const TrapRecord& t : a.traps)
-            if (!t.name.empty() && t.period == 0) burning.insert({t.x, t.y});
-        for (const EnemyRecord& placed : a.enemies) {
-            if (placed.name.empty() || placed.deathKind != 1) continue;
-            EnemyRecord e = placed;
-            for (int step = 0; step <= 4 * kMapSize; ++step) {
-                SCOPED_TRACE(e.name + " of area " + std::to_string(area) + " at " + std::to_string(e.x) + "," +
-                             std::to_string(e.y));
-                ASSERT_TRUE(a.inside(e.x, e.y));
-                EXPECT_NE(a.map[e.x][e.y].kind, kObstacle);
-                EXPECT_NE(a.map[e.x][e.y].kind, kPassage) << "the body's name would replace the exit's";
-                EXPECT_EQ(burning.count({e.x, e.y}), 0u);
-                if (placed.movePeriod == 0) break;
-                patrolMove(e);
-            }
-        }
-    }
+void expectContentChecksPass(int chapter) {
+    const std::unique_ptr<GameState> types = createGameState();
+    fillTypeTables(*types);
+    fillChapterTable(*types);
+    const std::optional<ChapterLoad> load = loadChapter(chapter, *types);
+    ASSERT_TRUE(load.has_value()) << "chapter " << chapter << " has no level data";
+    ASSERT_TRUE(std::holds_alternative<ChapterData>(*load)) << std::get<LevelError>(*load).text();
+    const ChapterRecord& row = types->chapters[chapter];
+    for (const LevelError& fault : checkChapterContent(std::get<ChapterData>(*load), row.startX, row.startY))
+        ADD_FAILURE() << fault.text();
 }
 
 }  // namespace vaskelith::testing

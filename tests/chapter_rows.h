@@ -1,8 +1,10 @@
 #pragma once
 // A chapter as built from its level data, held against the rows of its
 // tables: one row per area, the chapter's totals, its locks, passwords and
-// switches, and the conventions that tie cells of different areas together.
-// Each chapter's test lists its rows; the checks are written once, here.
+// switches, and its hazards away from their markers. Each chapter's test
+// lists its rows; the checks are written once, here. The conventions that
+// hold for every chapter are the program's content checks (checks/), which
+// each chapter's test runs too.
 
 #include <map>
 #include <memory>
@@ -58,9 +60,8 @@ struct PasswordRow {
     int toArea;
 };
 
-// The locks sit where their rows say; every tool of the chapter is a lock's
-// tool or a password tool, placed or carried exactly once; each password
-// guards its exit and its tool (type 20 + password) is among the tools.
+// The locks sit where their rows say, the tools are placed or carried as
+// their rows say, and each password guards its exit.
 void expectLocksPasswordsAndTools(const GameState& s, const std::vector<LockRow>& locks,
                                   const std::vector<ToolPlace>& placed, const std::vector<CarriedTool>& carried,
                                   const std::vector<PasswordRow>& passwords);
@@ -80,15 +81,14 @@ struct HazardException {
     int slotX = 0, slotY = 0, markerX = 0, markerY = 0;  // a slot away from its marker
 };
 
-// Exits land inside filled areas and come back in pairs (one exception at
-// most); every hazard slot lies on its marker except as listed; the start
-// cell is open and safe; the one final enemy stands in the last area.
-void expectPlacementConventions(const GameState& s, int startX, int startY, const char* finalEnemy,
+// Every hazard slot lies on its marker except as listed, and the final
+// enemy is the one the table names.
+void expectPlacementConventions(const GameState& s, const char* finalEnemy,
                                 const std::vector<HazardException>& exceptions = {});
 
-// An enemy that leaves a body drops it where it falls: wherever its patrol
-// takes it, the player must be able to stand there and take what it held.
-void expectBodiesFallWhereThePlayerCanStand(const GameState& s);
+// The chapter's built-in level data passes every content check, from the
+// start cell of its row in the chapter table.
+void expectContentChecksPass(int chapter);
 
 int filledAreas(const GameState& s);
 

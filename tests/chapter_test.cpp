@@ -66,7 +66,10 @@ TEST_F(ChapterOne, LocksAndTheirToolsLieExactlyWhereTheLockTableSays) {
     expectSwitches(s, {});
 }
 
-TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) { expectPlacementConventions(s, 2, 1, "狂人"); }
+TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) {
+    expectContentChecksPass(1);
+    expectPlacementConventions(s, "狂人");
+}
 
 // --- the chapter table and the stories ---
 

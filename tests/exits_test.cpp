@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exploration/exits.h"
@@ -82,6 +83,20 @@ TEST_F(TwoAreas, PassingAnExitEntersTheOtherAreaAfterItsSound) {
     EXPECT_EQ(h.messages(), Lines{"A进入了仓库"});
     EXPECT_EQ(h.said("music"), Lines{"js2 loop"});
     EXPECT_EQ(h.s.currentMusic, "js2");
+}
+
+TEST_F(TwoAreas, AnEnemyThatSeesTheLandingCellIsHeardOnArrivalBeforeItsFirstTick) {
+    // Two sentries (sight 3): one two cells east of the landing cell, one
+    // out of sight in the far corner.
+    for (const auto& [slot, x, y] : {std::tuple{1, 3, 1}, std::tuple{2, 5, 5}}) {
+        EnemyRecord& sentry = level(2).enemies[slot];
+        sentry = h.s.enemyTypes[1];
+        sentry.x = x;
+        sentry.y = y;
+    }
+    rebuild();
+    useCellKey();
+    EXPECT_EQ(h.sounds(), (Lines{"door1", "alarm2r"}));
 }
 
 TEST_F(TwoAreas, MusicIsKeptOrChangedByTheAreaEntered) {

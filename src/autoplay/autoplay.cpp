@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "autoplay/foresight.h"
+#include "autoplay/lost_tools.h"
 #include "autoplay/routes.h"
 #include "autoplay/world_view.h"
 #include "chapters/solver.h"
@@ -1154,6 +1155,13 @@ bool Player::playChapter(std::string& why) {
         if (progressMark() != mark) {
             mark = progressMark();
             progressAt = hands_.now();
+            // A kill is progress; a carrier fallen out of reach ends the chapter for every plan.
+            const std::string lost = toolOutOfReach(WorldView(s()), route_);
+            if (!lost.empty()) {
+                fatal_ = true;
+                fatalWhy_ = lost;
+                continue;
+            }
         } else if (hands_.now() - progressAt > kProgressTimeLimit) {
             why = "no progress for " + decimalText(kProgressTimeLimit / 60000) + " minutes, in " + whereText();
             return false;

@@ -124,6 +124,7 @@ public:
         if (!parseLines() || !finishArea() || !resolveExits()) return *error_;
         if (data_.chapter == 0) return LevelError{file_, 0, "the file has no \"chapter N\" line"};
         if (data_.areas.empty()) return LevelError{file_, 0, "the chapter has no areas"};
+        data_.file = file_;
         return std::move(data_);
     }
 
@@ -191,6 +192,7 @@ private:
         if (expected > kAreaCount) return fail(line, "a chapter has at most " + std::to_string(kAreaCount) + " areas");
         draft_ = AreaDraft{};
         draft_->line = line;
+        draft_->data.line = line;
         section_.clear();
         seenSections_.clear();
         return true;
@@ -451,6 +453,7 @@ private:
         if (t.size() < 3 || t[1] != "at")
             return fail(line, "expected \"ENEMY at X,Y\" [west N] [east N] [south N] [north N] [heading 东|西|南|北]");
         PlacedEnemy e;
+        e.line = line;
         e.type = findRow(types_.enemyTypes, t[0]);
         if (e.type == 0) return fail(line, "no enemy type \"" + t[0] + "\"");
         const auto at = parseCell(t[2]);
@@ -557,7 +560,8 @@ private:
                 const SymbolDef& def = d.symbols[symbol];
                 if (def.role == Role::Hazard || def.role == Role::Switch) continue;
                 cellsOf[symbol].push_back(d.data.cells.size());
-                d.data.cells.push_back({static_cast<int>(c) + 1, d.data.height - static_cast<int>(r), def.roles});
+                d.data.cells.push_back(
+                    {static_cast<int>(c) + 1, d.data.height - static_cast<int>(r), def.roles, def.line});
             }
 
         for (char symbol : d.symbolOrder) {
@@ -570,6 +574,7 @@ private:
                     return fail(def.line, "a hazard with a slot cell of its own must appear once on the map");
                 for (const Occurrence& o : found) {
                     PlacedHazard h;
+                    h.line = def.line;
                     h.type = def.hazardType;
                     h.markerX = o.x;
                     h.markerY = o.y;
@@ -586,6 +591,7 @@ private:
                 if (static_cast<int>(d.data.switches.size()) >= kSwitchSlots)
                     return fail(def.line, "an area has at most " + std::to_string(kSwitchSlots) + " switches");
                 PlacedSwitch w;
+                w.line = def.line;
                 w.type = def.switchType;
                 w.x = found[0].x;
                 w.y = found[0].y;

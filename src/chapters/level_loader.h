@@ -30,6 +30,7 @@ struct PlacedCell {
     int x = 0;
     int y = 0;
     MapCell roles;
+    int line = 0;  // of the symbol's definition, which the checks name
 };
 
 struct PlacedEnemy {
@@ -41,6 +42,7 @@ struct PlacedEnemy {
     int patrolEast = 0;
     int patrolNorth = 0;
     std::string heading;
+    int line = 0;
 };
 
 struct PlacedHazard {
@@ -49,6 +51,7 @@ struct PlacedHazard {
     int markerY = 0;
     int slotX = 0;  // 0: no slot, the marker only warns the looking player
     int slotY = 0;
+    int line = 0;
 };
 
 struct PlacedSwitch {
@@ -57,9 +60,11 @@ struct PlacedSwitch {
     int y = 0;
     int targetX = 0;
     int targetY = 0;
+    int line = 0;
 };
 
 struct AreaData {
+    int line = 0;  // of "area N"
     std::string name;
     int width = 0;
     int height = 0;
@@ -76,6 +81,7 @@ struct AreaData {
 };
 
 struct ChapterData {
+    std::string file;  // as named to the parser, for messages about its lines
     int chapter = 0;
     std::vector<AreaData> areas;  // areas[0] is area 1
 };

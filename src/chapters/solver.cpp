@@ -349,6 +349,26 @@ ChapterRoute solveChapter(const GameState& s, int startX, int startY) {
     return k.route;
 }
 
+std::vector<std::pair<int, int>> patrolWay(const EnemyRecord& placed) { return enemyWay(placed); }
+
+std::vector<ChapterCell> cellsReachedWithin(const GameState& s, int a, const std::vector<ChapterCell>& from) {
+    std::vector<char> seen(static_cast<std::size_t>(cellIndex(1, 0, 0)), 0);
+    std::vector<ChapterCell> reached;
+    auto push = [&](int x, int y) {
+        char& mark = seen[static_cast<std::size_t>(cellIndex(0, x, y))];
+        if (mark) return;
+        mark = 1;
+        reached.push_back({a, x, y});
+    };
+    for (const ChapterCell& c : from)
+        if (c.area == a && standable(s, a, c.x, c.y)) push(c.x, c.y);
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const ChapterCell c = reached[i];
+        moves(s, a, c.x, c.y, [&](int nx, int ny, int) { push(nx, ny); });
+    }
+    return reached;
+}
+
 namespace {
 
 std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }

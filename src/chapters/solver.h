@@ -14,10 +14,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vaskelith {
 struct GameState;
+struct EnemyRecord;
 
 struct ChapterCell {
     int area = 0;  // row of areas; 0: no cell
@@ -107,6 +109,15 @@ struct ChapterRoute {
 
 // Solves the chapter in the area table, starting in area 1 at (startX, startY).
 ChapterRoute solveChapter(const GameState& s, int startX, int startY);
+
+// The cells an enemy stands on as it patrols (with the enemy clock's own
+// patrolMove), in the order it walks them, from where it is placed until its
+// way repeats: wherever it dies is one of them.
+std::vector<std::pair<int, int>> patrolWay(const EnemyRecord& placed);
+
+// The cells of area a the player can stand on and get to from the given
+// cells of it by steps and jumps, as the solver moves (exits not taken).
+std::vector<ChapterCell> cellsReachedWithin(const GameState& s, int a, const std::vector<ChapterCell>& from);
 
 // The route as text, one fact a line, in a stable order.
 std::string routeText(const GameState& s, const ChapterRoute& route);

@@ -4,6 +4,7 @@
 
 #include "exploration/change_log.h"
 #include "exploration/examining.h"
+#include "movement/alarms.h"
 #include "movement/walking.h"
 #include "shell/busy.h"
 #include "shell/game.h"
@@ -27,6 +28,9 @@ void moveInto(Game& g, int areaIndex, int x, int y, const std::string& previousM
     s.playerY = y;
     showActionMessage(g, s.playerName + "进入了" + s.currentArea.name);
     if (s.currentArea.music != previousMusic) playMusic(g, s.currentArea.music);
+    // Arriving is a move too: an enemy that sees the landing cell is heard
+    // at once, never first by its strike.
+    soundAlarms(g);
 }
 
 // A record from a damaged saved game may point outside the map or at no

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -21,6 +22,7 @@
 #include "chapters/level_view.h"
 #include "chapters/solver.h"
 #include "chapters/test_area.h"
+#include "checks/content_checks.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "sim/headless_session.h"
@@ -36,7 +38,7 @@ void usage(std::FILE* out) {
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
         "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
         "       vaskelith-sim --help | --version\n"
-        "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N | --check-level FILE\n"
+        "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N|FILE | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
         "  --state       prints the game state as JSON after the script\n"
@@ -45,38 +47,76 @@ void usage(std::FILE* out) {
         "  --config-dir DIR  where settings.ini is read and written (default: the XDG configuration folder)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
-        "  --solve-chapter N  prints the way through chapter N: the areas in the order they are\n"
-        "                     reached, the tools in the order they can be had and what each opens;\n"
-        "                     exit 0 when the last area is reached, 1 when stuck (or the level\n"
-        "                     data has a fault), 2 when the chapter has no level data\n"
-        "  --check-level FILE checks a level data file on disk\n"
+        "  --solve-chapter N|FILE  prints the way through chapter N (or the level data file FILE):\n"
+        "                     the areas in the order they are reached, the tools in the order\n"
+        "                     they can be had and what each opens; exit 0 when the last area is\n"
+        "                     reached, 1 when stuck (or the level data has a fault), 2 when the\n"
+        "                     chapter has no level data (or FILE cannot be opened)\n"
+        "  --check-level FILE checks a level data file on disk: its format, then the conventions that\n"
+        "                     tie its areas together; prints each fault as FILE:LINE: what, exit 1\n"
         "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
         "                with level data (or up to chapter N), prints the script it played and, on\n"
         "                standard error, a summary per chapter; exit status 1 when it gives up\n",
         out);
 }
+// A level data file on disk, parsed; on a fault the message is printed and
+// the exit status set (2: no such file, 1: a fault in it).
+std::optional<ChapterData> readLevelFile(const std::string& path, const GameState& types, int& status) {
+    const std::optional<std::string> text = readWholeFile(path);
+    if (!text) {
+        std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", path.c_str());
+        status = 2;
+        return std::nullopt;
+    }
+    ChapterLoad load = parseChapter(path, *text, types);
+    if (const LevelError* error = std::get_if<LevelError>(&load)) {
+        std::fprintf(stderr, "%s\n", error->text().c_str());
+        status = 1;
+        return std::nullopt;
+    }
+    return std::get<ChapterData>(std::move(load));
+}
+
+// The chapter's start cell comes from the chapter table.
+bool hasChapterRow(const ChapterData& data) {
+    if (data.chapter >= 1 && data.chapter <= kChapterCount) return true;
+    std::fprintf(stderr, "%s: chapter %d has no row in the chapter table, which gives the start cell\n",
+                 data.file.c_str(), data.chapter);
+    return false;
+}
+
+int solve(GameState& s, int chapter) {
+    const ChapterRecord& start = s.chapters[chapter];
+    const ChapterRoute route = solveChapter(s, start.startX, start.startY);
+    std::printf("chapter %d %s\n%s", chapter, start.name.c_str(), routeText(s, route).c_str());
+    return route.lastAreaReached ? 0 : 1;
+}
+
 // The level tools work on the data alone: no window, no script.
 int chapterTool(const std::string& option, const std::string& argument) {
     const std::unique_ptr<GameState> state = createGameState();
     fillTypeTables(*state);
-    if (option == "--check-level") {
-        const std::optional<std::string> text = readWholeFile(argument);
-        if (!text) {
-            std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", argument.c_str());
-            return 2;
-        }
-        const ChapterLoad load = parseChapter(argument, *text, *state);
-        if (const LevelError* error = std::get_if<LevelError>(&load)) {
-            std::fprintf(stderr, "%s\n", error->text().c_str());
-            return 1;
-        }
-        const ChapterData& data = std::get<ChapterData>(load);
-        std::printf("%s: chapter %d, %zu areas\n", argument.c_str(), data.chapter, data.areas.size());
-        return 0;
-    }
+    fillChapterTable(*state);
     int chapter = 0;
     const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), chapter);
-    if (parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size()) {
+    const bool number = parsed.ec == std::errc() && parsed.ptr == argument.data() + argument.size();
+    if (option == "--check-level" || (option == "--solve-chapter" && !number)) {
+        int status = 0;
+        const std::optional<ChapterData> data = readLevelFile(argument, *state, status);
+        if (!data) return status;
+        if (!hasChapterRow(*data)) return 1;
+        if (option == "--solve-chapter") {
+            writeChapter(*data, *state);
+            return solve(*state, data->chapter);
+        }
+        const ChapterRecord& start = state->chapters[data->chapter];
+        const std::vector<LevelError> faults = checkChapterContent(*data, start.startX, start.startY);
+        for (const LevelError& fault : faults) std::fprintf(stderr, "%s\n", fault.text().c_str());
+        if (!faults.empty()) return 1;
+        std::printf("%s: chapter %d, %zu areas\n", argument.c_str(), data->chapter, data->areas.size());
+        return 0;
+    }
+    if (!number) {
         std::fprintf(stderr, "vaskelith-sim: %s needs a chapter number\n", option.c_str());
         return 2;
     }
@@ -92,11 +132,7 @@ int chapterTool(const std::string& option, const std::string& argument) {
             std::fprintf(stderr, "vaskelith-sim: chapter %d has no level data\n", chapter);
             return 2;
         }
-        fillChapterTable(*state);
-        const ChapterRecord& start = state->chapters[chapter];
-        const ChapterRoute route = solveChapter(*state, start.startX, start.startY);
-        std::printf("chapter %d %s\n%s", chapter, start.name.c_str(), routeText(*state, route).c_str());
-        return route.lastAreaReached ? 0 : 1;
+        return solve(*state, chapter);
     }
     const std::string text =
         option == "--dump-chapter" ? chapterAreasToJson(*state, chapter) : drawChapterAreas(*state);
