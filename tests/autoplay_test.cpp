@@ -145,7 +145,7 @@ TEST(Foresight, TheDamageForeseenIsTheDamageTheTicksDeal) {
             if (c.heading) {
                 e.patrolWest = 1;
                 e.patrolEast = c.enemyX;
-                e.heading = "西";
+                e.heading = PatrolHeading::West;
             }
         }
         if (c.firePit) {
@@ -223,8 +223,8 @@ public:
     // load builds the chapter again.
     void act(const std::string& line) override {
         SessionHands::act(line);
-        const bool started = line == std::string("menu ") + menuEntry(MenuItem::NewGame).caption;
-        const bool loaded = line == std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption;
+        const bool started = line == "menu " + caption(builtInTexts(), MenuItem::NewGame);
+        const bool loaded = line == "menu " + caption(builtInTexts(), MenuItem::ContinueGame);
         if (!started && !loaded) return;
         GameState& s = session().game.s;
         writeAreas(s, areas_);

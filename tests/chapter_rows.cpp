@@ -64,7 +64,7 @@ void expectAreasMatchRows(const GameState& s, const std::vector<AreaRow>& rows, 
                 const MapCell& c = a.map[x][y];
                 ASSERT_EQ(c.floorSound, row.floor) << x << "," << y;
                 ASSERT_EQ(c.stepTime, row.step) << x << "," << y;
-                ASSERT_EQ(c.environment, row.water ? "水" : "") << x << "," << y;
+                ASSERT_EQ(c.environment, row.water ? kWater : Environment::None) << x << "," << y;
                 if (c.kind == kPassage) {
                     exitsTo.insert(c.exitArea);
                     guarded += c.lockNumber > 0 || c.passwordNumber > 0 || c.requiredSwitch > 0;
@@ -238,7 +238,7 @@ void expectPlacementConventions(const GameState& s, int startX, int startY, cons
     }
 
     const MapCell& start = s.areas[1].map[startX][startY];
-    EXPECT_EQ(start.kind, "") << "the player starts on open floor";
+    EXPECT_EQ(start.kind, CellKind::Open) << "the player starts on open floor";
     EXPECT_EQ(start.hazardType, 0) << "and not on a hazard";
 
     int finals = 0;
