@@ -179,21 +179,29 @@ std::string textFileName(Language language) {
     return "text/zh.txt";
 }
 
+namespace {
+Texts loadBuiltIn(Language language) {
+    const std::string name = textFileName(language);
+    const auto file = embeddedFile(name);
+    if (!file) {
+        std::fprintf(stderr, "vaskelith: data/%s is not built into the program\n", name.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    auto parsed = parseTexts("data/" + name, *file);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "vaskelith: %s\n", error->c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    return std::get<Texts>(std::move(parsed));
+}
+}  // namespace
+
 const Texts& builtInTexts(Language language) {
-    static const Texts chinese = [&] {
-        const std::string name = textFileName(language);
-        const auto file = embeddedFile(name);
-        if (!file) {
-            std::fprintf(stderr, "vaskelith: data/%s is not built into the program\n", name.c_str());
-            std::exit(EXIT_FAILURE);
-        }
-        auto parsed = parseTexts("data/" + name, *file);
-        if (auto* error = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "vaskelith: %s\n", error->c_str());
-            std::exit(EXIT_FAILURE);
-        }
-        return std::get<Texts>(std::move(parsed));
-    }();
+    // Each catalogue is parsed once, on its first use, and never changed.
+    switch (language) {
+        case Language::Chinese: break;
+    }
+    static const Texts chinese = loadBuiltIn(Language::Chinese);
     return chinese;
 }
 
