@@ -34,10 +34,10 @@ void buildFullArea(GameState& s) {
             MapCell& c = a.cell(x, y);
             c.floorSound = (x + y) % 10;
             c.stepTime = 300;
-            c.environment = (x % 7 == 0) ? "水" : "";
+            c.environment = (x % 7 == 0) ? kWater : Environment::None;
             c.objectName = (x + y) % 3 == 0 ? "石墙" : "";
             c.containerName = (x * y) % 11 == 0 ? "抽屉" : "";
-            c.kind = (x + y) % 13 == 0 ? "障碍" : "";
+            c.kind = (x + y) % 13 == 0 ? kObstacle : CellKind::Open;
             c.exitSound = (x == 1) ? "door1" : "";
             c.weaponType = 1 + (x + y) % 10;
             c.supplyType = 1 + x % 11;

@@ -82,7 +82,7 @@ void buildBusyArea(GameState& s) {
         e.patrolNorth = 8 + i;
         e.x = e.patrolWest;
         e.y = e.patrolSouth;
-        e.heading = "北";
+        e.heading = PatrolHeading::North;
     }
     const int standingTypes[] = {1, 5, 10, 51, 53};
     for (int i = 6; i <= 10; ++i) {

@@ -25,7 +25,7 @@ TEST(AreaMap, CellsBeyondTheHeldOnesReadEmptyAndGrowWhenWritten) {
     EXPECT_EQ(view.map[2][3].weaponType, 5);
     EXPECT_EQ(view.map[3][7].kind, kObstacle);
     EXPECT_EQ(view.map[5][2].exitSound.str(), "door1");
-    EXPECT_TRUE(view.map[1][7].kind.empty());
+    EXPECT_EQ(view.map[1][7].kind, CellKind::Open);
 }
 
 TEST(AreaMap, CopiesAreDeepAndEqualityIgnoresHowManyCellsAreHeld) {

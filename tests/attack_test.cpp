@@ -164,12 +164,17 @@ TEST(AttackAmmunition, BladesNeedNoneAndBusyTimeFollowsTheGrade) {
 TEST(AttackGround, WaterAllowsOnlyWaterWeapons) {
     struct Case {
         int weapon;
-        std::string environment;
+        Environment environment;
         bool allowed;
     };
     const Case cases[] = {
-        {kDagger, "水", true}, {kSword, "水", true}, {kPistol, "水", false}, {kCannon, "水", false},
-        {kDagger, "", true},   {kPistol, "", true},  {kCannon, "", true},
+        {kDagger, kWater, true},
+        {kSword, kWater, true},
+        {kPistol, kWater, false},
+        {kCannon, kWater, false},
+        {kDagger, Environment::None, true},
+        {kPistol, Environment::None, true},
+        {kCannon, Environment::None, true},
     };
     Harness h;
     for (const Case& c : cases) {
@@ -178,7 +183,8 @@ TEST(AttackGround, WaterAllowsOnlyWaterWeapons) {
         place(h, 1, kSentry, 1, 0);
         const int ammo = h.s.currentWeapon.ammo;
         h.key(kKeySpace);
-        const std::string what = "weapon " + std::to_string(c.weapon) + " on '" + c.environment + "'";
+        const std::string what =
+            "weapon " + std::to_string(c.weapon) + (c.environment == kWater ? " in water" : " on land");
         if (c.allowed) {
             EXPECT_EQ(h.sounds(), Lines{attackHitSound(h.s.currentWeapon.attackSound)}) << what;
         } else {
@@ -195,7 +201,7 @@ TEST(AttackGround, RefusalIsSilentWithInstantInformationOff) {
     Harness h;
     arm(h, kPistol);
     h.s.instantInfoOff = 1;
-    h.s.playerCell().environment = "水";
+    h.s.playerCell().environment = kWater;
     h.key(kKeySpace);
     EXPECT_EQ(h.sounds(), Lines{"ban"});
     EXPECT_TRUE(h.messages().empty());

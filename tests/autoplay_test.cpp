@@ -145,7 +145,7 @@ TEST(Foresight, TheDamageForeseenIsTheDamageTheTicksDeal) {
             if (c.heading) {
                 e.patrolWest = 1;
                 e.patrolEast = c.enemyX;
-                e.heading = "西";
+                e.heading = PatrolHeading::West;
             }
         }
         if (c.firePit) {
@@ -223,8 +223,8 @@ public:
     // load builds the chapter again.
     void act(const std::string& line) override {
         SessionHands::act(line);
-        const bool started = line == std::string("menu ") + menuEntry(MenuItem::NewGame).caption;
-        const bool loaded = line == std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption;
+        const bool started = line == "menu " + caption(builtInTexts(), MenuItem::NewGame);
+        const bool loaded = line == "menu " + caption(builtInTexts(), MenuItem::ContinueGame);
         if (!started && !loaded) return;
         GameState& s = session().game.s;
         writeAreas(s, areas_);
@@ -433,7 +433,7 @@ TEST_F(Playing, AToolLostWithItsCarrierEndsTheChapterInsteadOfAnotherPlan) {
     // but he moves too rarely to leave the bed before he falls.
     const std::string chapter = areaText(1, "走廊", 3, 5) + "5 .B.\n4 ...\n3 ...\n2 ...\n1 w.D\n" +
                                 "obstacles\nB 木床\nexits\nD 门 door1 to 2 D lock 5\nitems\nw weapon 手枪\n" +
-                                "enemies\n野男 at 2,5 west 2 east 3 heading 东\n" + areaText(2, "卧室", 3, 3, 1) +
+                                "enemies\n野男 at 2,5 west 2 east 3 heading east\n" + areaText(2, "卧室", 3, 3, 1) +
                                 "3 ...\n2 ...\n1 D..\nexits\nD 门 door1 to 1 D\nenemies\n狂人 at 3,3\n";
     const auto onTheBed = [](GameState& s) {
         EnemyRecord& wildMan = s.areas[1].enemies[1];

@@ -163,7 +163,7 @@ TEST(ChangeLog, AFullLogLosesTheChangeButTheActionCompletes) {
     AreaRecord& data = levelWithSentry(h);
     data.cell(2, 2).weaponType = 1;
     MapCell& door = data.cell(2, 3);
-    door.kind = "通道";
+    door.kind = kPassage;
     door.lockNumber = 3;
     door.passwordNumber = 1;
     door.exitArea = 1;

@@ -146,7 +146,7 @@ TEST_F(ChapterThree, TheMiddleRoomOfTheDrawerIsBuiltFieldByField) {
     mole.y = 5;
     mole.patrolWest = 3;
     mole.patrolEast = 6;
-    mole.heading = "东";
+    mole.heading = PatrolHeading::East;
     EXPECT_EQ(a.enemies[1], mole);
     for (int i = 2; i <= kEnemySlots; ++i) EXPECT_EQ(a.enemies[i], EnemyRecord{}) << "enemy slot " << i;
 

@@ -67,7 +67,7 @@ void expectAreasMatchRows(const GameState& s, const std::vector<AreaRow>& rows, 
                 const MapCell& c = a.map[x][y];
                 ASSERT_EQ(c.floorSound, row.floor) << x << "," << y;
                 ASSERT_EQ(c.stepTime, row.step) << x << "," << y;
-                ASSERT_EQ(c.environment, row.water ? "水" : "") << x << "," << y;
+                ASSERT_EQ(c.environment, row.water ? kWater : Environment::None) << x << "," << y;
                 if (c.kind == kPassage) {
                     exitsTo.insert(c.exitArea);
                     guarded += c.lockNumber > 0 || c.passwordNumber > 0 || c.requiredSwitch > 0;

@@ -67,7 +67,7 @@ TEST(ContentChecks, EachBrokenConventionIsNamedWithItsLine) {
         std::string door = kDoor;
     };
     const Case cases[] = {
-        {"a carrier whose patrol crosses a wall", kRows, "enemies\n寄生蟹 at 1,3 west 1 east 4 heading 东\n",
+        {"a carrier whose patrol crosses a wall", kRows, "enemies\n寄生蟹 at 1,3 west 1 east 4 heading east\n",
          "寄生蟹 at", "(3,3) of area 1 走廊, on the obstacle 石墙"},
         {"a body in a walled pocket", kRows, "enemies\n野男 at 6,3\n", "野男 at", "where the player cannot get"},
         {"a body on a hazard that always hurts", "3 ..X.X.\n2 .....X\n1 ..D.v.\n",

@@ -179,7 +179,7 @@ TEST(Dropping, RefusedWhereSomethingLiesOrTheCellIsGuarded) {
         {"a locked chest", [](MapCell& c) { c.lockNumber = 2; }, "这里不准丢弃物品！"},
         {"an exit with a password",
          [](MapCell& c) {
-             c.kind = "通道";
+             c.kind = kPassage;
              c.passwordNumber = 1;
          },
          "这里不准丢弃物品！"},
@@ -235,7 +235,7 @@ TEST(Dropping, InADoorwayItLiesThereForThisVisitOnly) {
     Harness h;
     h.startInArea(4, 4, 2, 2);
     MapCell& door = h.s.areas[1].cell(2, 2);
-    door.kind = "通道";
+    door.kind = kPassage;
     door.objectName = "门";
     door.exitArea = 1;
     door.exitX = 2;

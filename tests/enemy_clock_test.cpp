@@ -44,12 +44,12 @@ Lines events(const Harness& h) {
 TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
     struct Checkpoint {
         int steps, x, y;
-        const char* heading;
+        PatrolHeading heading;
     };
     struct Case {
         const char* what;
         int west, south, east, north, x, y;
-        const char* heading;
+        PatrolHeading heading;
         std::vector<Checkpoint> checkpoints;  // after so many steps in all
     };
     const Case cases[] = {
@@ -60,8 +60,13 @@ TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
          6,
          5,
          4,
-         "北",
-         {{1, 5, 5, "北"}, {2, 5, 6, "东"}, {8, 11, 6, "南"}, {12, 11, 2, "西"}, {18, 5, 2, "北"}, {20, 5, 4, "北"}}},
+         PatrolHeading::North,
+         {{1, 5, 5, PatrolHeading::North},
+          {2, 5, 6, PatrolHeading::East},
+          {8, 11, 6, PatrolHeading::South},
+          {12, 11, 2, PatrolHeading::West},
+          {18, 5, 2, PatrolHeading::North},
+          {20, 5, 4, PatrolHeading::North}}},
         {"a rectangle entered heading west",
          2,
          1,
@@ -69,8 +74,11 @@ TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
          3,
          4,
          1,
-         "西",
-         {{2, 2, 1, "北"}, {4, 2, 3, "东"}, {6, 4, 3, "南"}, {8, 4, 1, "西"}}},
+         PatrolHeading::West,
+         {{2, 2, 1, PatrolHeading::North},
+          {4, 2, 3, PatrolHeading::East},
+          {6, 4, 3, PatrolHeading::South},
+          {8, 4, 1, PatrolHeading::West}}},
         {"a flat rectangle paces east and west",
          3,
          0,
@@ -78,8 +86,11 @@ TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
          0,
          5,
          14,
-         "东",
-         {{1, 6, 14, "西"}, {3, 4, 14, "西"}, {4, 3, 14, "东"}, {7, 6, 14, "西"}}},
+         PatrolHeading::East,
+         {{1, 6, 14, PatrolHeading::West},
+          {3, 4, 14, PatrolHeading::West},
+          {4, 3, 14, PatrolHeading::East},
+          {7, 6, 14, PatrolHeading::West}}},
         {"a narrow rectangle paces north and south",
          8,
          2,
@@ -87,13 +98,28 @@ TEST(Patrol, FollowsTheHeadingTableAroundRectanglesAndLines) {
          5,
          8,
          3,
-         "南",
-         {{1, 8, 2, "北"}, {4, 8, 5, "南"}, {5, 8, 4, "南"}}},
-        {"standing on the bound it heads for", 3, 0, 6, 0, 6, 14, "东", {{3, 6, 14, "东"}}},
-        {"standing beyond the bound it heads for", 5, 2, 11, 6, 5, 8, "北", {{3, 5, 8, "北"}}},
-        {"beyond the bound heading south", 5, 2, 11, 6, 7, 1, "南", {{2, 7, 1, "南"}}},
-        {"no heading", 5, 2, 11, 6, 7, 4, "", {{3, 7, 4, ""}}},
-        {"an unknown heading", 5, 2, 11, 6, 7, 4, "东北", {{3, 7, 4, "东北"}}},
+         PatrolHeading::South,
+         {{1, 8, 2, PatrolHeading::North}, {4, 8, 5, PatrolHeading::South}, {5, 8, 4, PatrolHeading::South}}},
+        {"standing on the bound it heads for",
+         3,
+         0,
+         6,
+         0,
+         6,
+         14,
+         PatrolHeading::East,
+         {{3, 6, 14, PatrolHeading::East}}},
+        {"standing beyond the bound it heads for",
+         5,
+         2,
+         11,
+         6,
+         5,
+         8,
+         PatrolHeading::North,
+         {{3, 5, 8, PatrolHeading::North}}},
+        {"beyond the bound heading south", 5, 2, 11, 6, 7, 1, PatrolHeading::South, {{2, 7, 1, PatrolHeading::South}}},
+        {"no heading", 5, 2, 11, 6, 7, 4, PatrolHeading::None, {{3, 7, 4, PatrolHeading::None}}},
     };
     Harness h;  // every case starts in a fresh area
     for (const Case& c : cases) {
@@ -121,10 +147,10 @@ TEST(Patrol, StepsOnMultiplesOfTheTickCountWhateverTheStart) {
     h.s.enemyTicks = 2;
     EnemyRecord& walker = place(h, 1, kPatrol, 20, 20);  // movePeriod 4
     walker.patrolEast = 29;
-    walker.heading = "东";
+    walker.heading = PatrolHeading::East;
     EnemyRecord& sentry = place(h, 2, kSentry, 20, 25);  // movePeriod 0
     sentry.patrolEast = 29;
-    sentry.heading = "东";
+    sentry.heading = PatrolHeading::East;
     std::vector<int> moves;
     for (int tick = 3; tick <= 13; ++tick) {
         const int before = walker.x;
@@ -420,7 +446,7 @@ TEST(Death, ADeadEnemyNeitherMovesNorStrikes) {
     EnemyRecord& e = place(h, 1, kWolf, 10, 10);
     e.hitPoints = 0;
     e.charge = 9;
-    e.heading = "东";
+    e.heading = PatrolHeading::East;
     e.patrolEast = 20;
     h.s.enemyTicks = 2;  // the coming tick would move it
     enemyTick(h.game);

@@ -244,7 +244,7 @@ TEST(Passwords, ContainerAsksAtEveryEnterAndOpensOnlyForTheRightText) {
 TEST(Passwords, AnExitNeverAsksOnEnter) {
     Harness h;
     AreaRecord& a = h.startInArea(3, 3, 2, 2);
-    a.cell(2, 2).kind = "通道";
+    a.cell(2, 2).kind = kPassage;
     a.cell(2, 2).objectName = "门";
     a.cell(2, 2).passwordNumber = 1;
     a.cell(2, 2).toolType = 1;
@@ -329,8 +329,8 @@ TEST(ListArea, CountsExitsItemsAndSwitchesOfTheWholeArea) {
     EXPECT_EQ(h.messageLine(), "这里有:");
     EXPECT_EQ(h.sounds(), Lines{"check"});
 
-    a.cell(1, 6).kind = "通道";
-    a.cell(6, 6).kind = "通道";
+    a.cell(1, 6).kind = kPassage;
+    a.cell(6, 6).kind = kPassage;
     a.cell(6, 6).lockNumber = 2;
     a.cell(3, 3).weaponType = 1;
     a.cell(3, 3).toolType = 4;
@@ -342,8 +342,8 @@ TEST(ListArea, CountsExitsItemsAndSwitchesOfTheWholeArea) {
     a.cell(6, 1).containerName = "尸体";
     a.cell(6, 1).armorType = 1;
     a.cell(6, 1).supplyType = 1;
-    a.cell(1, 6).kind = "";
-    a.cell(6, 6).kind = "";
+    a.cell(1, 6).kind = CellKind::Open;
+    a.cell(6, 6).kind = CellKind::Open;
     h.key(kKeyEnter, kCtrl);
     EXPECT_EQ(h.messageLine(), "这里有:4样物品;1个开关;");
 }

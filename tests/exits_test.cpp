@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         h.startInArea(5, 5, 3, 3);
         MapCell& door = level(1).cell(3, 3);
-        door.kind = "通道";
+        door.kind = kPassage;
         door.objectName = "门";
         door.exitArea = 2;
         door.exitX = 1;
@@ -38,7 +38,7 @@ protected:
         store.height = 5;
         store.music = "js2";
         MapCell& back = store.cell(1, 1);
-        back.kind = "通道";
+        back.kind = kPassage;
         back.objectName = "门";
         back.exitArea = 1;
         back.exitX = 3;

@@ -77,7 +77,7 @@ TEST(Jumping, RefusedJumpsStillCostTheirTime) {
     for (const Case& c : cases) {
         Harness h;
         AreaRecord& a = h.startInArea(5, 6, c.x, c.y, 2, 200, 1);
-        if (c.obstacleX > 0) a.map[c.obstacleX][c.obstacleY].kind = "障碍";
+        if (c.obstacleX > 0) a.map[c.obstacleX][c.obstacleY].kind = kObstacle;
         h.key(c.key, kShift);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(h.sounds(), Sounds{c.sound});

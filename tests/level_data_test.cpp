@@ -154,7 +154,7 @@ TEST_F(LevelData, TheFormatBuildsARoomExactlyAsWrittenByHand) {
         "exits\n  D 门 door1 to 2 9,2\n"
         "containers\n  d 抽屉 lock 1 sound drawer1 holds tool 密码纸\n"
         "hazards\n  f 电箱\n"
-        "enemies\n  寄生地鼠 at 5,5 west 3 east 6 heading 东\n"
+        "enemies\n  寄生地鼠 at 5,5 west 3 east 6 heading east\n"
         "area 2\n name 二楼窄道\n width 22\n height 2\n soundSet 1\n combatZone 1\n music js2\n"
         " floorSound 0\n stepTime 200\n"
         "map\n  2 ........D.............\n  1 ......................\n"
@@ -176,14 +176,14 @@ TEST_F(LevelData, TheFormatBuildsARoomExactlyAsWrittenByHand) {
             expected.map[x][y].stepTime = 200;
         }
     MapCell& door = expected.map[1][1];
-    door.kind = "通道";
+    door.kind = kPassage;
     door.exitArea = 2;
     door.exitX = 9;
     door.exitY = 2;
     door.objectName = "门";
     door.exitSound = "door1";
     for (int x = 6; x <= 8; ++x) {
-        expected.map[x][7].kind = "障碍";
+        expected.map[x][7].kind = kObstacle;
         expected.map[x][7].objectName = "书桌";
     }
     MapCell& drawer = expected.map[8][8];
@@ -198,7 +198,7 @@ TEST_F(LevelData, TheFormatBuildsARoomExactlyAsWrittenByHand) {
     expected.enemies[1].y = 5;
     expected.enemies[1].patrolWest = 3;
     expected.enemies[1].patrolEast = 6;
-    expected.enemies[1].heading = "东";
+    expected.enemies[1].heading = PatrolHeading::East;
     expected.traps[1] = s.trapTypes[2];
     expected.traps[1].x = 4;
     expected.traps[1].y = 8;
@@ -223,7 +223,7 @@ TEST_F(LevelData, SwitchesPasswordsWaterAndHazardsWithoutOrAwayFromTheirMarkers)
         "hazards\n  a 硫酸池 slot 3,4\n  h 电箱 noslot\n"
         "switches\n  b 按钮 controls M\n  c 开关 controls g\n"
         "area 2\n name 管道\n width 1\n height 2\n soundSet 0\n combatZone 0\n music waterpipe\n"
-        " floorSound 5\n stepTime 600\n environment 水\n"
+        " floorSound 5\n stepTime 600\n environment water\n"
         "map\n  2 c\n  1 D\n"
         "obstacles\n  c 石墙\n"
         "exits\n  D 管口 enterpipe to 1 M\n";
@@ -237,8 +237,8 @@ TEST_F(LevelData, SwitchesPasswordsWaterAndHazardsWithoutOrAwayFromTheirMarkers)
     writeChapter(std::get<ChapterData>(load), s);
     const AreaRecord& a = s.areas[1];
 
-    EXPECT_EQ(a.map[1][4].environment, "水");
-    EXPECT_EQ(a.map[2][4].environment, "");
+    EXPECT_EQ(a.map[1][4].environment, kWater);
+    EXPECT_EQ(a.map[2][4].environment, Environment::None);
     EXPECT_EQ(a.map[6][2].passwordNumber, 1);
     EXPECT_EQ(a.map[6][2].weaponType, 2);
     EXPECT_EQ(a.map[6][2].objectName, "大门");
@@ -265,9 +265,9 @@ TEST_F(LevelData, SwitchesPasswordsWaterAndHazardsWithoutOrAwayFromTheirMarkers)
     EXPECT_EQ(a.traps[2].name, "");
 
     // An area-wide environment makes every cell water, exits and walls too.
-    EXPECT_EQ(s.areas[2].map[1][1].environment, "水");
-    EXPECT_EQ(s.areas[2].map[1][2].environment, "水");
-    EXPECT_EQ(s.areas[2].map[1][1].kind, "通道");
+    EXPECT_EQ(s.areas[2].map[1][1].environment, kWater);
+    EXPECT_EQ(s.areas[2].map[1][2].environment, kWater);
+    EXPECT_EQ(s.areas[2].map[1][1].kind, kPassage);
 }
 
 TEST_F(LevelData, EveryBuiltInChapterFileLoads) {
@@ -351,5 +351,5 @@ TEST_F(LevelData, TheDrawnMapShowsNorthAtTheTopAndSaysWhatIsWhere) {
     EXPECT_NE(drawing.find(passage), std::string::npos) << drawing.substr(drawing.find("== 11"), 400);
     // The first corridor's locked north door is the top row.
     EXPECT_NE(drawing.find("    123\n 20 .L.\n 19 ...\n"), std::string::npos);
-    EXPECT_NE(drawing.find("enemy 1 狂人 at (3,8) patrol x 2..4 y 3..8 heading 东"), std::string::npos);
+    EXPECT_NE(drawing.find("enemy 1 狂人 at (3,8) patrol x 2..4 y 3..8 heading east"), std::string::npos);
 }

@@ -33,7 +33,7 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
          [](AreaRecord& a) {
              placeEnemy(a, 1, "哨兵", 5, 3);
              a.cell(5, 4).weaponType = 2;
-             a.cell(5, 6).kind = "障碍";
+             a.cell(5, 6).kind = kObstacle;
              a.cell(5, 6).objectName = "书架";
              a.cell(5, 8).weaponType = 1;
              placeEnemy(a, 2, "巡逻兵", 5, 9);
@@ -44,14 +44,14 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
         {"south to the edge with nothing on the way", 3, 3, kKeyDown, [](AreaRecord&) {}, "南："},
         {"a tree next to the player", 5, 5, kKeyUp,
          [](AreaRecord& a) {
-             a.cell(5, 6).kind = "障碍";
+             a.cell(5, 6).kind = kObstacle;
              a.cell(5, 6).objectName = "树木";
              a.cell(5, 7).weaponType = 1;
          },
          "北：1步远有树木；"},
         {"an unnamed obstacle stops the look silently", 2, 5, kKeyRight,
          [](AreaRecord& a) {
-             a.cell(4, 5).kind = "障碍";
+             a.cell(4, 5).kind = kObstacle;
              a.cell(6, 5).weaponType = 1;
          },
          "东："},
@@ -81,7 +81,7 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
          "东：1步远有抽屉；3步远有开关；"},
         {"an item in a doorway is hidden by the door, and the exit does not stop the look", 5, 1, kKeyUp,
          [](AreaRecord& a) {
-             a.cell(5, 2).kind = "通道";
+             a.cell(5, 2).kind = kPassage;
              a.cell(5, 2).objectName = "门";
              a.cell(5, 2).weaponType = 1;
              a.cell(5, 3).armorType = 2;
@@ -95,7 +95,7 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
          "北：2步远有疯狼;"},
         {"an enemy on the obstacle is heard, the one behind it is not", 5, 5, kKeyDown,
          [](AreaRecord& a) {
-             a.cell(5, 3).kind = "障碍";
+             a.cell(5, 3).kind = kObstacle;
              a.cell(5, 3).objectName = "石柱";
              placeEnemy(a, 1, "哨兵", 5, 3);
              placeEnemy(a, 2, "疯狼", 5, 2);

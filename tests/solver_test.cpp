@@ -218,12 +218,12 @@ TEST_F(Solving, APatrollingEnemyIsMetOnlyWhereItsWayPasses) {
                              "exits\nD 金属门 door3 to 2 D lock 5\nenemies\n野男 at 3,3 ";
     const std::string back = area(2, 1, 1) + "1 D\nexits\nD 金属门 door3 to 1 D\n";
 
-    build(room + "west 3 east 4 heading 东\n" + back);
+    build(room + "west 3 east 4 heading east\n" + back);
     s.areas[1].enemies[1].movePeriod = 3;
     EXPECT_FALSE(solve().lastAreaReached) << "its way stays north of the wall, though its column reaches the south row";
 
     // Patrols ignore walls: walking south it crosses the wall into the row.
-    build(room + "south 1 north 3 heading 南\n" + back);
+    build(room + "south 1 north 3 heading south\n" + back);
     s.areas[1].enemies[1].movePeriod = 3;
     const ChapterRoute route = solve();
     EXPECT_TRUE(route.lastAreaReached);

@@ -79,7 +79,7 @@ TEST(Speech, AMissingServiceIsToldAndTheGameGoesOn) {
     Harness h(scratchOptions(false));
     h.startInArea(5, 5, 3, 3);
     h.key(kKeyF10);
-    EXPECT_EQ(h.messageLine(), std::string(kSpeechServiceMissing) + "，语音朗读没有打开。");
+    EXPECT_EQ(h.messageLine(), builtInTexts()[Text::SpeechServiceMissing] + "，语音朗读没有打开。");
     EXPECT_FALSE(h.platform.menuChecked(MenuItem::DirectSpeech));
     EXPECT_FALSE(h.game.speechOn);
     h.clear();
@@ -103,7 +103,7 @@ TEST(Speech, OnFromTheSettingsFileConnectsAtTheFirstMessage) {
             EXPECT_EQ(items.front(), start);
             EXPECT_TRUE(session.platform.menuChecked(MenuItem::DirectSpeech));
         } else {
-            EXPECT_EQ(items.front(), start + "（" + kSpeechServiceMissing + "，语音朗读已关闭）");
+            EXPECT_EQ(items.front(), start + "（" + builtInTexts()[Text::SpeechServiceMissing] + "，语音朗读已关闭）");
             EXPECT_FALSE(session.platform.menuChecked(MenuItem::DirectSpeech));
         }
         EXPECT_EQ(session.game.speechOn, serviceThere);

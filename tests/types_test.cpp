@@ -20,63 +20,67 @@ struct EnemyRow {
     int row;
     const char* name;
     int experience, deathKind;
-    const char* enemyKind;
+    EnemyKind enemyKind;
     int maxHitPoints, sightRange, attack, strikeCharge, strikeCost, poisonStrength, movePeriod;
     int lootWeapon, lootSupply, lootArmor, lootTool;
     const char* attackSound;
     const char* deathSound;
 };
 const EnemyRow kEnemies[] = {
-    {1, "哨兵", 5, 0, "", 30, 3, 10, 6, 4, 0, 0, 0, 0, 0, 0, "atk1", "die1"},
-    {2, "巡逻兵", 5, 0, "", 20, 3, 10, 4, 3, 0, 4, 0, 0, 0, 0, "atk1", "die2"},
-    {3, "疯狼", 8, 0, "", 40, 3, 10, 4, 3, 0, 3, 0, 0, 0, 0, "atk1", "die21"},
-    {4, "魔鱼", 8, 0, "", 40, 3, 10, 5, 3, 0, 3, 0, 0, 0, 0, "atk1", "die25"},
-    {5, "守望者", 15, 0, "", 40, 4, 20, 6, 4, 0, 0, 0, 0, 0, 0, "atk2", "die1"},
-    {6, "稽查者", 15, 0, "", 30, 4, 20, 4, 3, 0, 4, 0, 0, 0, 0, "atk2", "die2"},
-    {7, "野熊", 15, 0, "", 60, 3, 30, 5, 3, 0, 4, 0, 0, 0, 0, "atk4", "die26"},
-    {8, "寄生蚊", 10, 0, "虫", 10, 2, 10, 4, 3, 0, 3, 0, 0, 0, 0, "atk1", "die32"},
-    {9, "寄生地鼠", 25, 0, "", 50, 4, 30, 4, 3, 0, 3, 0, 0, 0, 0, "atk4", "die33"},
-    {10, "警卫员", 35, 0, "", 60, 5, 30, 6, 4, 0, 0, 0, 0, 0, 0, "atk4", "die1"},
-    {11, "突击队员", 35, 0, "", 40, 5, 30, 4, 3, 0, 4, 0, 0, 0, 0, "atk4", "die2"},
-    {12, "怪蟒", 40, 0, "", 80, 5, 40, 5, 3, 0, 5, 0, 0, 0, 0, "atk3", "die22"},
-    {51, "野男", 30, 1, "", 80, 4, 20, 4, 3, 0, 0, 0, 0, 0, 5, "atk2", "die11"},
-    {52, "狂人", 60, 2, "", 250, 5, 50, 4, 3, 0, 3, 0, 0, 0, 0, "atk8", "die12"},
-    {53, "兽男", 40, 1, "", 120, 4, 30, 5, 3, 0, 3, 0, 0, 0, 5, "atk4", "die15"},
-    {54, "铜甲兵", 60, 1, "", 200, 4, 50, 4, 3, 0, 3, 0, 0, 3, 0, "atk8", "die12"},
-    {55, "女怪", 50, 1, "", 150, 4, 30, 4, 3, 0, 4, 0, 0, 0, 11, "atk4", "die4"},
-    {56, "寄生水葵", 60, 1, "", 200, 5, 40, 4, 3, 0, 0, 0, 3, 0, 0, "atk3", "die15"},
-    {57, "寄生巨蛙", 100, 2, "", 400, 5, 80, 4, 3, 0, 3, 0, 0, 0, 0, "atk5", "die16"},
-    {58, "野人", 60, 1, "", 200, 4, 40, 4, 3, 0, 3, 0, 0, 0, 5, "atk3", "die11"},
-    {59, "兽女", 80, 1, "", 180, 5, 40, 4, 3, 0, 3, 0, 8, 0, 0, "atk3", "die4"},
-    {60, "魔男", 100, 1, "", 250, 5, 40, 4, 3, 0, 3, 0, 0, 0, 8, "atk3", "die17"},
-    {61, "寄生螳螂", 100, 1, "虫", 150, 3, 40, 6, 4, 0, 4, 0, 2, 0, 0, "atk3", "die31"},
-    {62, "寄生藤怪", 150, 1, "", 250, 6, 50, 5, 3, 0, 0, 0, 0, 4, 0, "atk8", "die34"},
-    {63, "黑衣人", 250, 2, "", 500, 6, 100, 4, 3, 0, 2, 0, 0, 0, 0, "atk6", "die13"},
-    {64, "金属人", 150, 1, "", 300, 5, 60, 3, 3, 0, 3, 0, 6, 0, 0, "atk7", "die11"},
-    {65, "寄生蟹", 150, 1, "虫", 200, 4, 60, 5, 4, 0, 4, 0, 0, 0, 6, "atk7", "die30"},
-    {66, "点狱长", 200, 1, "", 350, 6, 80, 5, 3, 0, 0, 0, 5, 0, 0, "atk5", "die18"},
-    {67, "毒蟒", 200, 1, "", 300, 5, 60, 5, 4, 1, 5, 0, 0, 5, 0, "atk17", "die22"},
-    {68, "装甲车", 400, 1, "车", 1000, 4, 100, 5, 5, 0, 2, 0, 11, 0, 0, "atk26", "die51"},
-    {69, "指挥官", 500, 2, "", 800, 6, 120, 4, 3, 0, 2, 0, 0, 0, 0, "atk10", "die16"},
+    {1, "哨兵", 5, 0, EnemyKind::Ordinary, 30, 3, 10, 6, 4, 0, 0, 0, 0, 0, 0, "atk1", "die1"},
+    {2, "巡逻兵", 5, 0, EnemyKind::Ordinary, 20, 3, 10, 4, 3, 0, 4, 0, 0, 0, 0, "atk1", "die2"},
+    {3, "疯狼", 8, 0, EnemyKind::Ordinary, 40, 3, 10, 4, 3, 0, 3, 0, 0, 0, 0, "atk1", "die21"},
+    {4, "魔鱼", 8, 0, EnemyKind::Ordinary, 40, 3, 10, 5, 3, 0, 3, 0, 0, 0, 0, "atk1", "die25"},
+    {5, "守望者", 15, 0, EnemyKind::Ordinary, 40, 4, 20, 6, 4, 0, 0, 0, 0, 0, 0, "atk2", "die1"},
+    {6, "稽查者", 15, 0, EnemyKind::Ordinary, 30, 4, 20, 4, 3, 0, 4, 0, 0, 0, 0, "atk2", "die2"},
+    {7, "野熊", 15, 0, EnemyKind::Ordinary, 60, 3, 30, 5, 3, 0, 4, 0, 0, 0, 0, "atk4", "die26"},
+    {8, "寄生蚊", 10, 0, EnemyKind::Insect, 10, 2, 10, 4, 3, 0, 3, 0, 0, 0, 0, "atk1", "die32"},
+    {9, "寄生地鼠", 25, 0, EnemyKind::Ordinary, 50, 4, 30, 4, 3, 0, 3, 0, 0, 0, 0, "atk4", "die33"},
+    {10, "警卫员", 35, 0, EnemyKind::Ordinary, 60, 5, 30, 6, 4, 0, 0, 0, 0, 0, 0, "atk4", "die1"},
+    {11, "突击队员", 35, 0, EnemyKind::Ordinary, 40, 5, 30, 4, 3, 0, 4, 0, 0, 0, 0, "atk4", "die2"},
+    {12, "怪蟒", 40, 0, EnemyKind::Ordinary, 80, 5, 40, 5, 3, 0, 5, 0, 0, 0, 0, "atk3", "die22"},
+    {51, "野男", 30, 1, EnemyKind::Ordinary, 80, 4, 20, 4, 3, 0, 0, 0, 0, 0, 5, "atk2", "die11"},
+    {52, "狂人", 60, 2, EnemyKind::Ordinary, 250, 5, 50, 4, 3, 0, 3, 0, 0, 0, 0, "atk8", "die12"},
+    {53, "兽男", 40, 1, EnemyKind::Ordinary, 120, 4, 30, 5, 3, 0, 3, 0, 0, 0, 5, "atk4", "die15"},
+    {54, "铜甲兵", 60, 1, EnemyKind::Ordinary, 200, 4, 50, 4, 3, 0, 3, 0, 0, 3, 0, "atk8", "die12"},
+    {55, "女怪", 50, 1, EnemyKind::Ordinary, 150, 4, 30, 4, 3, 0, 4, 0, 0, 0, 11, "atk4", "die4"},
+    {56, "寄生水葵", 60, 1, EnemyKind::Ordinary, 200, 5, 40, 4, 3, 0, 0, 0, 3, 0, 0, "atk3", "die15"},
+    {57, "寄生巨蛙", 100, 2, EnemyKind::Ordinary, 400, 5, 80, 4, 3, 0, 3, 0, 0, 0, 0, "atk5", "die16"},
+    {58, "野人", 60, 1, EnemyKind::Ordinary, 200, 4, 40, 4, 3, 0, 3, 0, 0, 0, 5, "atk3", "die11"},
+    {59, "兽女", 80, 1, EnemyKind::Ordinary, 180, 5, 40, 4, 3, 0, 3, 0, 8, 0, 0, "atk3", "die4"},
+    {60, "魔男", 100, 1, EnemyKind::Ordinary, 250, 5, 40, 4, 3, 0, 3, 0, 0, 0, 8, "atk3", "die17"},
+    {61, "寄生螳螂", 100, 1, EnemyKind::Insect, 150, 3, 40, 6, 4, 0, 4, 0, 2, 0, 0, "atk3", "die31"},
+    {62, "寄生藤怪", 150, 1, EnemyKind::Ordinary, 250, 6, 50, 5, 3, 0, 0, 0, 0, 4, 0, "atk8", "die34"},
+    {63, "黑衣人", 250, 2, EnemyKind::Ordinary, 500, 6, 100, 4, 3, 0, 2, 0, 0, 0, 0, "atk6", "die13"},
+    {64, "金属人", 150, 1, EnemyKind::Ordinary, 300, 5, 60, 3, 3, 0, 3, 0, 6, 0, 0, "atk7", "die11"},
+    {65, "寄生蟹", 150, 1, EnemyKind::Insect, 200, 4, 60, 5, 4, 0, 4, 0, 0, 0, 6, "atk7", "die30"},
+    {66, "点狱长", 200, 1, EnemyKind::Ordinary, 350, 6, 80, 5, 3, 0, 0, 0, 5, 0, 0, "atk5", "die18"},
+    {67, "毒蟒", 200, 1, EnemyKind::Ordinary, 300, 5, 60, 5, 4, 1, 5, 0, 0, 5, 0, "atk17", "die22"},
+    {68, "装甲车", 400, 1, EnemyKind::Vehicle, 1000, 4, 100, 5, 5, 0, 2, 0, 11, 0, 0, "atk26", "die51"},
+    {69, "指挥官", 500, 2, EnemyKind::Ordinary, 800, 6, 120, 4, 3, 0, 2, 0, 0, 0, 0, "atk10", "die16"},
 };
 
 struct WeaponRow {
     int row;
-    const char *name, *weaponClass, *ammoType, *environment, *targetKind;
+    const char* name;
+    WeaponClass weaponClass;
+    const char* ammoType;
+    Environment environment;
+    EnemyKind targetKind;
     int capacity, attack, range, busyTime, weight;
     const char *attackSound, *pickupSound;
 };
 const WeaponRow kWeapons[] = {
-    {1, "匕首", "剑", "", "水", "", 0, 5, 1, 250, 5, "dagger", "sword"},
-    {2, "手枪", "枪", "A", "", "", 100, 10, 3, 300, 10, "gun1", "gun"},
-    {3, "左轮", "枪", "B", "", "", 50, 20, 3, 250, 13, "gun2", "gun"},
-    {4, "配剑", "剑", "", "水", "", 0, 8, 2, 300, 8, "sword", "sword"},
-    {5, "莱福枪", "枪", "B", "", "", 50, 20, 4, 270, 16, "gun3", "gun"},
-    {6, "杀虫剂", "枪", "C", "", "虫", 100, 5, 2, 300, 8, "anticide", "bottle"},
-    {7, "驳壳枪", "枪", "D", "", "", 40, 30, 3, 350, 20, "gun4", "gun"},
-    {8, "微型手枪", "枪", "E", "", "", 80, 15, 4, 200, 6, "gun5", "gun"},
-    {9, "轻步枪", "枪", "E", "", "", 80, 15, 5, 270, 11, "gun6", "gun"},
-    {10, "小钢炮", "枪", "F", "", "车", 15, 100, 3, 500, 25, "bomb1", "bomb"},
+    {1, "匕首", WeaponClass::Blade, "", kWater, EnemyKind::Ordinary, 0, 5, 1, 250, 5, "dagger", "sword"},
+    {2, "手枪", WeaponClass::Gun, "A", Environment::None, EnemyKind::Ordinary, 100, 10, 3, 300, 10, "gun1", "gun"},
+    {3, "左轮", WeaponClass::Gun, "B", Environment::None, EnemyKind::Ordinary, 50, 20, 3, 250, 13, "gun2", "gun"},
+    {4, "配剑", WeaponClass::Blade, "", kWater, EnemyKind::Ordinary, 0, 8, 2, 300, 8, "sword", "sword"},
+    {5, "莱福枪", WeaponClass::Gun, "B", Environment::None, EnemyKind::Ordinary, 50, 20, 4, 270, 16, "gun3", "gun"},
+    {6, "杀虫剂", WeaponClass::Gun, "C", Environment::None, EnemyKind::Insect, 100, 5, 2, 300, 8, "anticide", "bottle"},
+    {7, "驳壳枪", WeaponClass::Gun, "D", Environment::None, EnemyKind::Ordinary, 40, 30, 3, 350, 20, "gun4", "gun"},
+    {8, "微型手枪", WeaponClass::Gun, "E", Environment::None, EnemyKind::Ordinary, 80, 15, 4, 200, 6, "gun5", "gun"},
+    {9, "轻步枪", WeaponClass::Gun, "E", Environment::None, EnemyKind::Ordinary, 80, 15, 5, 270, 11, "gun6", "gun"},
+    {10, "小钢炮", WeaponClass::Gun, "F", Environment::None, EnemyKind::Vehicle, 15, 100, 3, 500, 25, "bomb1", "bomb"},
 };
 
 struct ArmorRow {
@@ -328,7 +332,7 @@ TEST(TypeTables, ACopiedEnemyIsAnIndependentValue) {
     fillTypeTables(*s);
     AreaRecord& a = s->areas[1];
     a.enemies[1] = s->enemyTypes[68];
-    EXPECT_EQ(a.enemies[1].enemyKind, "车");
+    EXPECT_EQ(a.enemies[1].enemyKind, EnemyKind::Vehicle);
     EXPECT_EQ(a.enemies[1].maxHitPoints, 1000);
     EXPECT_EQ(a.enemies[1].lootSupply, 11);
     EXPECT_EQ(a.enemies[1].hitPoints, 0) << "hit points are set at chapter start, not by the table";

@@ -116,7 +116,7 @@ TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
     int items = 0;
     for (const MenuEntry& entry : menuEntries()) {
         if (entry.keyHint == nullptr) continue;
-        SCOPED_TRACE(entry.caption);
+        SCOPED_TRACE(caption(builtInTexts(), entry.item));
         ++items;
         const std::optional<int> key = keyCodeNamed(entry.keyHint);
         ASSERT_TRUE(key.has_value());

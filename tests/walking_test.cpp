@@ -39,7 +39,7 @@ TEST(Walking, LeavingTheGridBumpsTheWallAndStillCostsTheStep) {
 TEST(Walking, AnObstacleStopsTheStep) {
     Harness h;
     AreaRecord& a = h.startInArea(5, 5, 2, 2, 2, 300);
-    a.map[2][3].kind = "障碍";
+    a.map[2][3].kind = kObstacle;
     a.map[2][3].weaponType = 2;  // what lies behind it makes no cue
     h.key(kKeyUp);
     EXPECT_EQ(h.sounds(), Sounds{"barrier"});
@@ -81,7 +81,7 @@ TEST(Walking, PassageCueOnlyForCellsThatHoldSomething) {
     const Case cases[] = {
         {"lock", [](MapCell& c) { c.lockNumber = 3; }, true},
         {"password", [](MapCell& c) { c.passwordNumber = 1; }, true},
-        {"exit", [](MapCell& c) { c.kind = "通道"; }, true},
+        {"exit", [](MapCell& c) { c.kind = kPassage; }, true},
         {"tool", [](MapCell& c) { c.toolType = 1; }, true},
         {"weapon", [](MapCell& c) { c.weaponType = 1; }, true},
         {"supply", [](MapCell& c) { c.supplyType = 1; }, true},
@@ -91,7 +91,7 @@ TEST(Walking, PassageCueOnlyForCellsThatHoldSomething) {
         {"hazard seen", [](MapCell& c) { c.hazardType = 1; }, false},
         {"named feature", [](MapCell& c) { c.objectName = "石墙"; }, false},
         {"required switch", [](MapCell& c) { c.requiredSwitch = 1; }, false},
-        {"water", [](MapCell& c) { c.environment = "水"; }, false},
+        {"water", [](MapCell& c) { c.environment = kWater; }, false},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -108,7 +108,7 @@ TEST(Walking, ExitsAndEnemiesAreEnteredLikeFloor) {
     Harness h;
     AreaRecord& a = h.startInArea(5, 5, 1, 1, 2, 200, 0);
     MapCell& exit = a.map[1][2];
-    exit.kind = "通道";
+    exit.kind = kPassage;
     exit.floorSound = 5;
     exit.exitArea = 2;
     exit.exitX = 3;

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The texts the player reads, checked before anything is shown: a fault
+    // in the catalogue stops the program here, naming its line.
+    const Texts& texts = builtInTexts();
+
     // The sound output opens while the window is built; what the game asks
     // of it meanwhile is played as soon as it is open.
     BackgroundOpenedAudio audio(openAudioOutput);
@@ -49,9 +53,9 @@ int main(int argc, char** argv) {
 
     // Connects only when the player has direct speech on.
     std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher();
-    qt::QtPlatform platform(audio, *speech);
+    qt::QtPlatform platform(audio, *speech, texts);
     // The whole game state is created here and released when main returns.
-    Game game(platform);
+    Game game(platform, texts);
     Dispatcher dispatcher(game);
     platform.attach(&dispatcher);
 

@@ -84,7 +84,7 @@ struct Memory {
 // A weapon that hurts a kind of enemy (insects, vehicles) that no weapon
 // carried can hurt.
 bool hurtsANewKind(const GameState& s, const WeaponRecord& w) {
-    if (w.targetKind.empty()) return false;
+    if (w.targetKind == EnemyKind::Ordinary) return false;
     for (const WeaponRecord& c : s.weaponSlots)
         if (!c.name.empty() && c.targetKind == w.targetKind) return false;
     return true;
@@ -334,7 +334,7 @@ void Player::answerTheEndingSave() {
 void Player::loadTheEnding() {
     comment("load the game saved at the end: it opens at the ending again");
     act("answer file " + options_.saveFile);
-    act(std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption);
+    act("menu " + caption(hands_.texts(), MenuItem::ContinueGame));
     const GameState& g = s();
     if (g.gameCompleted != 1 || g.currentChapter != g.chapterCount + 1) {
         fatal_ = true;
@@ -571,9 +571,9 @@ bool Player::saveAndLoad() {
     const auto before = std::make_unique<GameState>(s());
     comment("save the game, load it again, and play on");
     act("answer file " + options_.saveFile);
-    act(std::string("menu ") + menuEntry(MenuItem::SaveGameAs).caption);
+    act("menu " + caption(hands_.texts(), MenuItem::SaveGameAs));
     act("answer file " + options_.saveFile);
-    act(std::string("menu ") + menuEntry(MenuItem::ContinueGame).caption);
+    act("menu " + caption(hands_.texts(), MenuItem::ContinueGame));
     const std::string difference = differenceAfterLoad(*before, s());
     if (!difference.empty()) {
         fatal_ = true;
@@ -649,7 +649,7 @@ bool Player::makeRoomFor(const Place& at) {
     const auto freeFloor = [&](int x, int y) {
         const MapCell& f = g.currentArea.map[x][y];
         return f.weaponType <= 0 && f.supplyType <= 0 && f.armorType <= 0 && f.toolType <= 0 && f.lockNumber <= 0 &&
-               f.passwordNumber <= 0 && f.kind.empty();
+               f.passwordNumber <= 0 && f.kind == CellKind::Open;
     };
     if (!freeFloor(g.playerX, g.playerY)) {
         // Nothing can be dropped here: a step aside to free floor first.
@@ -1187,8 +1187,8 @@ bool Player::playChapter(std::string& why) {
 void Player::newGame() {
     act("answer " + decimalText(options_.difficulty));
     act("answer ok");
-    act("answer " + options_.playerName);
-    act(std::string("menu ") + menuEntry(MenuItem::NewGame).caption);
+    act("answer " + (options_.playerName.empty() ? hands_.texts()[Text::AutoplayPlayerName] : options_.playerName));
+    act("menu " + caption(hands_.texts(), MenuItem::NewGame));
     act("close info");
 }
 

@@ -16,7 +16,7 @@ struct AutoplayOptions {
     int difficulty = 2;    // as typed into the new game's box: 1, 2 or 3
     unsigned seed = 1;     // the game's random source, and the planner's choice between near-equal ways
     int untilChapter = 0;  // stop once this chapter is won; 0: every chapter with level data
-    std::string playerName = "林峰";
+    std::string playerName;  // none: the name the catalogue gives the automatic player
     // The file of the one save and load per chapter, as typed into the dialogs.
     std::string saveFile = "autoplay.scfg";
     // Plans tried on a chapter before giving up.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/game_state.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
@@ -18,6 +19,9 @@ public:
     // Runs one line of the script language (a comment does nothing).
     virtual void act(const std::string& line) = 0;
     virtual const GameState& state() const = 0;
+    // The texts the game speaks: the menu lines of the script name items
+    // by their captions.
+    virtual const Texts& texts() const = 0;
     // The game's clock, in milliseconds since the program started.
     virtual long long now() const = 0;
     // Milliseconds until the player's busy time ends (0 when idle), and

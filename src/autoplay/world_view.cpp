@@ -10,7 +10,7 @@ CellNow WorldView::cell(const Place& p) const {
     const bool live = isCurrent(p.area);
     const MapCell& c = live ? s_.currentArea.map[p.x][p.y] : levelCell(p);
     CellNow out{c.weaponType, c.supplyType,     c.armorType,      c.toolType,
-                c.lockNumber, c.passwordNumber, c.requiredSwitch, c.containerName == kBodyContainer};
+                c.lockNumber, c.passwordNumber, c.requiredSwitch, c.body};
     if (live) return out;
     // The replay of the change log, for this one cell: later records act on
     // what earlier ones left.

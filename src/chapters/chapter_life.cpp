@@ -18,7 +18,7 @@ namespace vaskelith {
 
 namespace {
 struct ChapterRow {
-    const char* name;
+    Text name;
     int startX;
     int startY;
     const char* music;
@@ -26,10 +26,10 @@ struct ChapterRow {
 };
 
 const ChapterRow kChapterRows[] = {
-    {"寄生前奏", 2, 1, "js1", ""},
-    {"赶赴实验室", 20, 2, "woods", ""},
-    {"追击", 27, 2, "wind", "scene3"},
-    {"脱狱", 1, 1, "js3", ""},
+    {Text::Chapter1, 2, 1, "js1", ""},
+    {Text::Chapter2, 20, 2, "woods", ""},
+    {Text::Chapter3, 27, 2, "wind", "scene3"},
+    {Text::Chapter4, 1, 1, "js3", ""},
 };
 
 // The story files hold one paragraph per line, with {name} where the
@@ -58,11 +58,11 @@ std::string buildStory(int chapter, const std::string& playerName) {
 }
 }  // namespace
 
-void fillChapterTable(GameState& s) {
+void fillChapterTable(GameState& s, const Texts& texts) {
     int row = 0;
     for (const ChapterRow& c : kChapterRows) {
         ChapterRecord& chapter = s.chapters[++row];
-        chapter.name = c.name;
+        chapter.name = texts[c.name];
         chapter.story = buildStory(row, s.playerName);
         chapter.startX = c.startX;
         chapter.startY = c.startY;
@@ -105,8 +105,9 @@ void enterChapter(Game& g) {
     playMusic(g, chapter.music);
     if (!chapter.openingSound.empty()) playSound(g, chapter.openingSound);
     s.hitPoints = s.maxHitPoints;
-    s.infoTitle = "游戏开始";
-    const std::string heading = "第" + decimal(s.currentChapter) + "章：" + chapter.name;
+    s.infoTitle = g.texts[Text::GameStartItem];
+    const std::string heading =
+        g.texts.format(Text::ChapterHeading, {{"n", decimal(s.currentChapter)}, {"name", chapter.name}});
     s.infoText = heading + "\r\n" + chapter.story;
     showInfoWindow(g);
     // Back from the story, the player hears where the game stands.
@@ -131,8 +132,8 @@ void endChapter(Game& g) {
 }
 
 void showGameEnding(Game& g) {
-    g.s.infoTitle = "游戏结束。";
-    g.s.infoText = g.s.playerName + "已经成功通过了Vaskelith目前版本的最后一关，尽请期待更新版的发布！";
+    g.s.infoTitle = g.texts[Text::GameOverTitle];
+    g.s.infoText = g.texts.format(Text::GameOverText, {{"name", g.s.playerName}});
     showInfoWindow(g);
     g.platform.setEnabled(Control::ActionList, false);
     setMessageOnReturn(g, g.howToBegin);
@@ -142,8 +143,11 @@ void showChapterInfo(Game& g) {
     const GameState& s = g.s;
     if (s.currentChapter < 1 || s.currentChapter > s.chapterCount) return;
     const ChapterRecord& chapter = s.chapters[s.currentChapter];
-    g.platform.messageBox("主人公：" + s.playerName + "；游戏难度：" + formatReal(s.difficulty + 2.0) + "。\r\n第" +
-                              decimal(s.currentChapter) + "章：" + chapter.name + "。\r\n" + chapter.story,
+    g.platform.messageBox(g.texts.format(Text::ChapterInfo, {{"name", s.playerName},
+                                                             {"difficulty", formatReal(s.difficulty + 2.0)},
+                                                             {"n", decimal(s.currentChapter)},
+                                                             {"chapter", chapter.name},
+                                                             {"story", chapter.story}}),
                           "", false);
 }
 

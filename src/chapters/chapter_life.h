@@ -1,10 +1,12 @@
 #pragma once
 
+#include "world/texts.h"
+
 namespace vaskelith {
 struct Game;
 struct GameState;
 
-void fillChapterTable(GameState& s);
+void fillChapterTable(GameState& s, const Texts& texts = builtInTexts());
 void startChapter(Game& g);
 void scaleEnemies(GameState& s);
 void enterChapter(Game& g);

@@ -217,7 +217,10 @@ private:
                 return fail(line, "music \"" + t[1] + "\" is not a plain name (no / \\ or ..)");
             return a.music = t[1], true;
         }
-        if (key == "environment") return a.environment = t[1], true;
+        if (key == "environment") {
+            if (t[1] != "water") return fail(line, "the only environment is water");
+            return a.environment = Environment::Water, true;
+        }
         const auto value = parseInt(t[1]);
         if (!value) return fail(line, "\"" + key + "\" needs a whole number, found \"" + t[1] + "\"");
         const int v = *value;
@@ -451,7 +454,9 @@ private:
 
     bool enemyLine(int line, const std::vector<std::string>& t) {
         if (t.size() < 3 || t[1] != "at")
-            return fail(line, "expected \"ENEMY at X,Y\" [west N] [east N] [south N] [north N] [heading 东|西|南|北]");
+            return fail(
+                line,
+                "expected \"ENEMY at X,Y\" [west N] [east N] [south N] [north N] [heading east|west|south|north]");
         PlacedEnemy e;
         e.line = line;
         e.type = findRow(types_.enemyTypes, t[0]);
@@ -466,9 +471,10 @@ private:
             if (i + 1 >= t.size()) return fail(line, "\"" + key + "\" needs a value");
             const std::string& value = t[i + 1];
             if (key == "heading") {
-                if (value != "东" && value != "西" && value != "南" && value != "北")
-                    return fail(line, "a heading is 东, 西, 南 or 北");
-                e.heading = value;
+                const std::optional<PatrolHeading> heading = headingNamed(value);
+                if (!heading || *heading == PatrolHeading::None)
+                    return fail(line, "a heading is east, west, south or north");
+                e.heading = *heading;
                 continue;
             }
             int* bound = key == "west"    ? &e.patrolWest
@@ -677,7 +683,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
                 a.map[x][y].stepTime = d.stepTime;
             }
 
-        if (!d.environment.empty())
+        if (d.environment != Environment::None)
             for (int x = 1; x <= d.width; ++x)
                 for (int y = 1; y <= d.height; ++y) a.map[x][y].environment = d.environment;
 
@@ -687,7 +693,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
             c.kind = r.kind;
             c.objectName = r.objectName;
             c.containerName = r.containerName;
-            if (!r.environment.empty()) c.environment = r.environment;
+            if (r.environment != Environment::None) c.environment = r.environment;
             c.exitArea = r.exitArea;
             c.exitX = r.exitX;
             c.exitY = r.exitY;

@@ -41,7 +41,7 @@ struct PlacedEnemy {
     int patrolSouth = 0;
     int patrolEast = 0;
     int patrolNorth = 0;
-    std::string heading;
+    PatrolHeading heading = PatrolHeading::None;
     int line = 0;
 };
 
@@ -73,7 +73,8 @@ struct AreaData {
     std::string music;
     int floorSound = 0;
     int stepTime = 0;
-    std::string environment;        // of every cell ("水" in pipes), unless a cell says otherwise
+    // Of every cell (water in the pipes), unless a cell says otherwise.
+    Environment environment = Environment::None;
     std::vector<PlacedCell> cells;  // in the order the map reads: top row first
     std::vector<PlacedEnemy> enemies;
     std::vector<PlacedHazard> hazards;

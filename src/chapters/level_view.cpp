@@ -31,7 +31,7 @@ char symbolOf(const AreaRecord& a, int x, int y) {
     if (c.weaponType || c.supplyType || c.armorType || c.toolType) return 'i';
     if (c.switchNumber) return 'S';
     if (c.hazardType) return '^';
-    if (!c.environment.empty()) return '~';
+    if (c.environment != Environment::None) return '~';
     return '.';
 }
 
@@ -98,9 +98,10 @@ std::string drawChapterAreas(const GameState& s) {
             const EnemyRecord& e = a.enemies[k];
             if (e.name.empty()) continue;
             out += "    enemy " + std::to_string(k) + " " + e.name + " at " + at(e.x, e.y);
-            if (!e.heading.empty())
+            if (e.heading != PatrolHeading::None)
                 out += " patrol x " + std::to_string(e.patrolWest) + ".." + std::to_string(e.patrolEast) + " y " +
-                       std::to_string(e.patrolSouth) + ".." + std::to_string(e.patrolNorth) + " heading " + e.heading;
+                       std::to_string(e.patrolSouth) + ".." + std::to_string(e.patrolNorth) + " heading " +
+                       headingName(e.heading);
             out += "\n";
         }
         for (int k = 1; k <= kTrapSlots; ++k)

@@ -33,13 +33,13 @@ int typedNumber(const std::string& text) {
 std::optional<int> askDifficulty(Game& g) {
     for (;;) {
         const std::optional<std::string> answer =
-            g.platform.inputBox("请输入游戏难度1:初级,2:中级,3:高级", "选择难度", "1", true);
+            g.platform.inputBox(g.texts[Text::AskDifficulty], g.texts[Text::AskDifficultyTitle], "1", true);
         // Cancel is the way out of a new game chosen by mistake.
         if (!answer) return std::nullopt;
         const int number = typedNumber(*answer);
         if (number >= 1 && number <= 3) return number;
         playSound(g, "error");
-        g.platform.messageBox("输入有误！", "", false);
+        g.platform.messageBox(g.texts[Text::WrongInput], "", false);
     }
 }
 
@@ -50,33 +50,34 @@ void newGame(Game& g) {
         tellCancelled(g);
         return;
     }
-    g.platform.messageBox("本次游戏的难度为" + decimal(*number), "", false);
-    const std::optional<std::string> name = g.platform.inputBox("请输入游戏者的姓名：", "", "", false);
+    g.platform.messageBox(g.texts.format(Text::DifficultyIs, {{"n", decimal(*number)}}), "", false);
+    const std::optional<std::string> name = g.platform.inputBox(g.texts[Text::AskName], "", "", false);
     if (!name) {
         tellCancelled(g);
         return;
     }
     if (name->empty()) {
         playSound(g, "error");
-        g.platform.messageBox("姓名不能为空！", "", false);
+        g.platform.messageBox(g.texts[Text::NameEmpty], "", false);
         return;
     }
     // A longer name could not be saved whole; told in characters, since
     // nobody counts bytes.
     if (name->size() > kMaxNameBytes) {
         playSound(g, "error");
-        g.platform.messageBox("姓名太长！最多" + decimal(static_cast<int>(kMaxNameBytes / 3)) + "个汉字或" +
-                                  decimal(static_cast<int>(kMaxNameBytes)) + "个字母。",
-                              "", false);
+        g.platform.messageBox(
+            g.texts.format(Text::NameTooLong, {{"chars", decimal(static_cast<int>(kMaxNameBytes / 3))},
+                                               {"letters", decimal(static_cast<int>(kMaxNameBytes))}}),
+            "", false);
         return;
     }
     // Only now is the running game given up: until here the player could
     // still change their mind and find it exactly as it was.
     s.difficulty = static_cast<int>(*number - 2.0);
     s.playerName = *name;
-    fillTypeTables(s);
+    fillTypeTables(s, g.texts);
     resetGame(s);
-    fillChapterTable(s);
+    fillChapterTable(s, g.texts);
     s.level = 1;
     gainExperience(g, 0);
     s.hitPoints = s.maxHitPoints;

@@ -23,12 +23,12 @@ void pauseSwitch(Game& g) {
         // The music starts again from its beginning, as the music switch
         // does; it may have changed meanwhile (a save plays its own).
         if (g.s.musicOff == 0 && !g.s.currentMusic.empty()) playMusic(g, g.s.currentMusic);
-        showMessage(g, "游戏继续");
+        showMessage(g, g.texts[Text::GameGoesOn]);
         return;
     }
     if (!gameInPlay(g)) {
         playSound(g, "cant");
-        showMessage(g, "现在没有进行中的游戏，无需暂停。");
+        showMessage(g, g.texts[Text::NothingToPause]);
         return;
     }
     g.paused = true;
@@ -39,7 +39,7 @@ void pauseSwitch(Game& g) {
     g.platform.stopMusic();
     g.platform.stopEffects();
     playSound(g, "button");
-    showMessage(g, "游戏暂停");
+    showMessage(g, g.texts[Text::GamePaused]);
 }
 
 void wholeEnemyTicksAgain(Game& g) {

@@ -85,7 +85,7 @@ std::vector<std::pair<int, int>> enemyWay(const EnemyRecord& placed) {
     std::vector<std::pair<int, int>> way{{placed.x, placed.y}};
     if (placed.movePeriod <= 0) return way;
     EnemyRecord e = placed;
-    std::set<std::tuple<int, int, std::string>> states{{e.x, e.y, e.heading}};
+    std::set<std::tuple<int, int, PatrolHeading>> states{{e.x, e.y, e.heading}};
     for (;;) {
         patrolMove(e);
         if (!states.insert({e.x, e.y, e.heading}).second) break;

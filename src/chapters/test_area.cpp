@@ -9,8 +9,9 @@
 namespace vaskelith {
 
 AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const std::string& areaName, int width,
-                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet) {
-    fillTypeTables(s);
+                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet,
+                            const Texts& texts) {
+    fillTypeTables(s, texts);
     s.playerName = playerName;
     s.level = 1;
     s.currentChapter = 1;
@@ -41,13 +42,13 @@ AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const s
 
 void startTestArea(Game& g) {
     GameState& s = g.s;
-    buildSingleArea(s, "测试员", "测试走廊", 5, 8, 1, 1, 0, 200, 1);
+    buildSingleArea(s, g.texts[Text::TestAreaPlayer], g.texts[Text::TestAreaName], 5, 8, 1, 1, 0, 200, 1, g.texts);
     AreaRecord& a = s.areas[1];
-    a.map[3][4].kind = "障碍";
-    a.map[3][4].objectName = "石柱";
+    a.map[3][4].kind = kObstacle;
+    a.map[3][4].objectName = g.texts[Text::TestAreaPillar];
     a.map[2][6].weaponType = 2;
-    a.map[5][8].kind = "通道";
-    a.map[5][8].objectName = "门";
+    a.map[5][8].kind = kPassage;
+    a.map[5][8].objectName = g.texts[Text::TestAreaDoor];
     a.map[5][8].exitArea = 1;
     a.map[5][8].exitX = 1;
     a.map[5][8].exitY = 1;

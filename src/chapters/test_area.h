@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 struct Game;
 struct GameState;
@@ -14,7 +16,8 @@ struct AreaRecord;
 // terrain, copies it into the current area and stands the player on
 // (playerX, playerY). Only state changes; the caller wakes the platform.
 AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const std::string& areaName, int width,
-                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet);
+                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet,
+                            const Texts& texts = builtInTexts());
 
 // A small corridor with an obstacle, a pistol, a door and a sentry, started
 // as a chapter start would: clocks running, keys enabled, music playing.

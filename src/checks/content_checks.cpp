@@ -119,7 +119,7 @@ private:
         const std::string start = "the player starts at " + cellText(startX_, startY_) + " of " + areaText(1);
         if (!first.inside(startX_, startY_)) return fault(areaData(1).line, start + ", outside the area");
         const MapCell& c = first.map[startX_][startY_];
-        if (!c.kind.empty()) fault(cellLine(1, startX_, startY_), start + ", on " + roleText(c));
+        if (c.kind != CellKind::Open) fault(cellLine(1, startX_, startY_), start + ", on " + roleText(c));
         bool hazard = c.hazardType > 0;
         for (const TrapRecord& t : first.traps)
             hazard = hazard || (!t.name.empty() && t.x == startX_ && t.y == startY_);

@@ -15,20 +15,18 @@ namespace vaskelith {
 
 namespace {
 
-constexpr const char* kGun = "枪";
-
 bool withinReach(int own, int other, double reach) { return withinTolerance(other, own - reach, own + reach); }
 
 }  // namespace
 
-bool usesAmmunition(const WeaponRecord& weapon) { return weapon.weaponClass == kGun; }
+bool usesAmmunition(const WeaponRecord& weapon) { return weapon.weaponClass == WeaponClass::Gun; }
 
 bool weaponWorksOn(const WeaponRecord& weapon, const MapCell& ground) {
-    return ground.environment.empty() || weapon.environment == ground.environment;
+    return ground.environment == Environment::None || weapon.environment == ground.environment;
 }
 
 bool weaponCanHurt(const WeaponRecord& weapon, const EnemyRecord& enemy) {
-    return enemy.enemyKind.empty() || enemy.enemyKind == weapon.targetKind;
+    return enemy.enemyKind == EnemyKind::Ordinary || enemy.enemyKind == weapon.targetKind;
 }
 
 // Only an enemy that has noticed the player can be hit.
@@ -57,7 +55,7 @@ void playerAttack(Game& g) {
 
     if (!weaponWorksOn(weapon, s.playerCell())) {
         playSound(g, "ban");
-        showActionMessage(g, "这里不能用该武器！");
+        showActionMessage(g, g.texts[Text::WeaponUselessHere]);
         return;
     }
     const bool gun = usesAmmunition(weapon);

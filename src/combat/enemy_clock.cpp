@@ -28,7 +28,7 @@ bool within(int own, int other, int range) { return withinTolerance(other, own -
 // One leg of a patrol: the coordinate it changes, the direction, the bound
 // it walks to, and where it turns when it gets there.
 struct PatrolLeg {
-    const char* heading;
+    PatrolHeading heading;
     int EnemyRecord::*coordinate;
     int step;
     int EnemyRecord::*bound;
@@ -36,19 +36,19 @@ struct PatrolLeg {
     // a flat rectangle makes the enemy pace back and forth instead.
     int EnemyRecord::*acrossLow;
     int EnemyRecord::*acrossHigh;
-    const char* turnAcross;
-    const char* turnBack;
+    PatrolHeading turnAcross;
+    PatrolHeading turnBack;
 };
 
 constexpr PatrolLeg kPatrolLegs[] = {
-    {"东", &EnemyRecord::x, +1, &EnemyRecord::patrolEast, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "南",
-     "西"},
-    {"西", &EnemyRecord::x, -1, &EnemyRecord::patrolWest, &EnemyRecord::patrolSouth, &EnemyRecord::patrolNorth, "北",
-     "东"},
-    {"南", &EnemyRecord::y, -1, &EnemyRecord::patrolSouth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "西",
-     "北"},
-    {"北", &EnemyRecord::y, +1, &EnemyRecord::patrolNorth, &EnemyRecord::patrolWest, &EnemyRecord::patrolEast, "东",
-     "南"},
+    {PatrolHeading::East, &EnemyRecord::x, +1, &EnemyRecord::patrolEast, &EnemyRecord::patrolSouth,
+     &EnemyRecord::patrolNorth, PatrolHeading::South, PatrolHeading::West},
+    {PatrolHeading::West, &EnemyRecord::x, -1, &EnemyRecord::patrolWest, &EnemyRecord::patrolSouth,
+     &EnemyRecord::patrolNorth, PatrolHeading::North, PatrolHeading::East},
+    {PatrolHeading::South, &EnemyRecord::y, -1, &EnemyRecord::patrolSouth, &EnemyRecord::patrolWest,
+     &EnemyRecord::patrolEast, PatrolHeading::West, PatrolHeading::North},
+    {PatrolHeading::North, &EnemyRecord::y, +1, &EnemyRecord::patrolNorth, &EnemyRecord::patrolWest,
+     &EnemyRecord::patrolEast, PatrolHeading::East, PatrolHeading::South},
 };
 
 void leaveBody(Game& g, int slot, const EnemyRecord& e) {
@@ -62,8 +62,9 @@ void leaveBody(Game& g, int slot, const EnemyRecord& e) {
         s.changeLog[record].enemyNumber = slot;
     }
     MapCell& cell = s.currentArea.cell(e.x, e.y);
-    cell.objectName = bodyObjectName(e.name);
-    cell.containerName = bodyContainer();
+    cell.objectName = bodyObjectName(g.texts, e.name);
+    cell.containerName = bodyContainer(g.texts);
+    cell.body = true;
     cell.weaponType = e.lootWeapon;
     cell.supplyType = e.lootSupply;
     cell.armorType = e.lootArmor;
@@ -184,7 +185,7 @@ void enemyStrike(Game& g, int slot) {
     s.hitPoints -= damage;
     e.charge = static_cast<int>(static_cast<double>(e.charge) - e.strikeCost);
     if (s.hitPoints <= 0)
-        gameLost(g, s.playerName + "被" + e.name + "杀死了！");
+        gameLost(g, g.texts.format(Text::KilledBy, {{"name", s.playerName}, {"enemy", e.name}}));
     else
         playerHurt(g);
 }
@@ -203,7 +204,7 @@ void enemyDeath(Game& g, int slot) {
             break;
         case 2:
             g.platform.setEnabled(Control::ActionList, false);
-            showMessage(g, s.playerName + "终于打败了" + e.name + "！");
+            showMessage(g, g.texts.format(Text::FinalEnemyBeaten, {{"name", s.playerName}, {"enemy", e.name}}));
             s.currentArea.enemies[slot] = s.blankEnemy;
             g.platform.wait(3000);
             endChapter(g);

@@ -19,7 +19,7 @@ void gainExperience(Game& g, int amount) {
             s.experience -= s.experienceToNext;
             s.level += 1;
             s.experienceToNext = experienceToNextFor(s.level);
-            showMessage(g, s.playerName + "升级了！目前等级为" + decimal(s.level) + "。");
+            showMessage(g, g.texts.format(Text::LevelUp, {{"name", s.playerName}, {"level", decimal(s.level)}}));
         }
     }
     s.maxHitPoints = maxHitPointsFor(s.level);
@@ -36,7 +36,7 @@ void poisonTick(Game& g) {
     if (s.gameCompleted != 0) return;
     if (s.poison < 1 || !poisonBitesOnTick(s.enemyTicks)) return;
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - s.poison);
-    if (s.hitPoints <= 0) gameLost(g, s.playerName + "不幸中毒身亡！");
+    if (s.hitPoints <= 0) gameLost(g, g.texts.format(Text::DiedOfPoison, {{"name", s.playerName}}));
 }
 
 }  // namespace vaskelith

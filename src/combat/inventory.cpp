@@ -12,24 +12,28 @@ namespace vaskelith {
 
 namespace {
 
-std::string weaponLine(const WeaponRecord& w) { return w.name + "：弹药" + decimal(w.ammo); }
+std::string weaponLine(const Texts& t, const WeaponRecord& w) {
+    return t.format(Text::WeaponInHand, {{"name", w.name}, {"ammo", decimal(w.ammo)}});
+}
 
 // What "s" and "w" say about the item in hand of a category.
-std::string categoryAnnouncement(const GameState& s, int category) {
+std::string categoryAnnouncement(const Texts& t, const GameState& s, int category) {
     switch (category) {
-        case kWeapons: return s.currentWeapon.name.empty() ? "没有武器" : weaponLine(s.currentWeapon);
+        case kWeapons: return s.currentWeapon.name.empty() ? t[Text::NoWeapon] : weaponLine(t, s.currentWeapon);
         case kSupplies:
-            return s.currentSupply.name.empty() ? "没有补给品"
-                                                : s.currentSupply.name + "：" + s.currentSupply.description;
-        case kArmour: return s.currentArmor.name.empty() ? "没有甲胄" : s.currentArmor.name;
-        default: return s.currentTool.name.empty() ? "没有工具" : s.currentTool.name;
+            return s.currentSupply.name.empty()
+                       ? t[Text::NoSupply]
+                       : t.format(Text::SupplyInHand,
+                                  {{"name", s.currentSupply.name}, {"about", s.currentSupply.description}});
+        case kArmour: return s.currentArmor.name.empty() ? t[Text::NoArmour] : s.currentArmor.name;
+        default: return s.currentTool.name.empty() ? t[Text::NoTool] : s.currentTool.name;
     }
 }
 
 // What "d" and "e" say after moving: supplies give their name only here.
-std::string itemAnnouncement(const GameState& s, int category) {
+std::string itemAnnouncement(const Texts& t, const GameState& s, int category) {
     switch (category) {
-        case kWeapons: return weaponLine(s.currentWeapon);
+        case kWeapons: return weaponLine(t, s.currentWeapon);
         case kSupplies: return s.currentSupply.name;
         case kArmour: return s.currentArmor.name;
         default: return s.currentTool.name;
@@ -58,34 +62,43 @@ bool stepInHand(GameState& s, int category, int step) {
 }
 
 void announceCategory(Game& g) {
-    showMessage(g, categoryAnnouncement(g.s, g.s.selectedCategory));
+    showMessage(g, categoryAnnouncement(g.texts, g.s, g.s.selectedCategory));
     playSound(g, "convert");
 }
 
-std::string weaponDescription(const WeaponRecord& w) {
-    return w.name + "-" + formatReal(w.grade + 1.0) + ":弹药" + decimal(w.ammo) + ";弹型" + w.ammoType + ";攻击力" +
-           formatReal(effectiveAttack(w)) + ";射程" + formatReal(effectiveRange(w)) + ";忙碌" +
-           formatReal(effectiveBusyTime(w) / 1000.0) + "秒;重量" + decimal(w.weight) +
-           ";升级所需经验值:" + formatReal(upgradeCost(w)) + ";" + w.description;
+std::string weaponDescription(const Texts& t, const WeaponRecord& w) {
+    return t.format(Text::WeaponAbout, {{"name", w.name},
+                                        {"grade", formatReal(w.grade + 1.0)},
+                                        {"ammo", decimal(w.ammo)},
+                                        {"type", w.ammoType},
+                                        {"attack", formatReal(effectiveAttack(w))},
+                                        {"range", formatReal(effectiveRange(w))},
+                                        {"busy", formatReal(effectiveBusyTime(w) / 1000.0)},
+                                        {"weight", decimal(w.weight)},
+                                        {"cost", formatReal(upgradeCost(w))},
+                                        {"about", w.description}});
 }
 
-std::string supplyDescription(const SupplyRecord& u) {
+std::string supplyDescription(const Texts& t, const SupplyRecord& u) {
     std::string text = u.name;
-    if (u.healing > 0) text += ";恢复体力" + decimal(u.healing);
-    if (u.rounds > 0) text += ";弹型" + u.ammoType + ";弹药数" + decimal(u.rounds);
+    if (u.healing > 0) text += t.format(Text::SupplyHeals, {{"n", decimal(u.healing)}});
+    if (u.rounds > 0) text += t.format(Text::SupplyRounds, {{"type", u.ammoType}, {"n", decimal(u.rounds)}});
     // The description follows the weight directly, as the game has always
     // written it.
-    return text + ";重量" + decimal(u.weight) + u.description;
+    return text + t.format(Text::SupplyWeight, {{"n", decimal(u.weight)}, {"about", u.description}});
 }
 
-std::string itemDescription(const GameState& s) {
+std::string itemDescription(const Texts& t, const GameState& s) {
     switch (s.selectedCategory) {
-        case kWeapons: return s.currentWeapon.name.empty() ? "" : weaponDescription(s.currentWeapon);
-        case kSupplies: return s.currentSupply.name.empty() ? "" : supplyDescription(s.currentSupply);
+        case kWeapons: return s.currentWeapon.name.empty() ? "" : weaponDescription(t, s.currentWeapon);
+        case kSupplies: return s.currentSupply.name.empty() ? "" : supplyDescription(t, s.currentSupply);
         case kArmour: {
             const ArmorRecord& a = s.currentArmor;
             if (a.name.empty()) return "";
-            return a.name + ";防御力" + decimal(a.defence) + ";重量" + decimal(a.weight) + ";" + a.description;
+            return t.format(Text::ArmourAbout, {{"name", a.name},
+                                                {"defence", decimal(a.defence)},
+                                                {"weight", decimal(a.weight)},
+                                                {"about", a.description}});
         }
         case kTools: return s.currentTool.name.empty() ? "" : s.currentTool.name + ":" + s.currentTool.description;
         default: return "";
@@ -106,11 +119,16 @@ int slotInHand(const GameState& s, int category) {
 void showStatus(Game& g) {
     const GameState& s = g.s;
     playSound(g, "check");
-    std::string text = s.playerName + ":等级:" + decimal(s.level) + ";体力" + decimal(s.hitPoints) + "/" +
-                       decimal(s.maxHitPoints) + ";经验值:" + decimal(s.experience) + "/" +
-                       decimal(s.experienceToNext) + ";负重:" + decimal(s.load) + "/" + decimal(s.maxLoad) + ";速度" +
-                       decimal(s.speed) + ";";
-    if (s.poison > 0) text += "中毒";
+    std::string text = g.texts.format(Text::Status, {{"name", s.playerName},
+                                                     {"level", decimal(s.level)},
+                                                     {"hp", decimal(s.hitPoints)},
+                                                     {"max", decimal(s.maxHitPoints)},
+                                                     {"xp", decimal(s.experience)},
+                                                     {"next", decimal(s.experienceToNext)},
+                                                     {"load", decimal(s.load)},
+                                                     {"maxload", decimal(s.maxLoad)},
+                                                     {"speed", decimal(s.speed)}});
+    if (s.poison > 0) text += g.texts[Text::Poisoned];
     showMessage(g, text);
 }
 
@@ -134,7 +152,7 @@ void nextItem(Game& g) {
     }
     if (stepInHand(s, s.selectedCategory, +1)) playSound(g, "change");
     // Said even when nothing changed, so the player hears where the end is.
-    showMessage(g, itemAnnouncement(s, s.selectedCategory));
+    showMessage(g, itemAnnouncement(g.texts, s, s.selectedCategory));
 }
 
 void previousItem(Game& g) {
@@ -147,12 +165,12 @@ void previousItem(Game& g) {
     // the state is already inconsistent: stay silent rather than guess.
     if (!stepInHand(s, s.selectedCategory, -1)) return;
     playSound(g, "change");
-    showMessage(g, itemAnnouncement(s, s.selectedCategory));
+    showMessage(g, itemAnnouncement(g.texts, s, s.selectedCategory));
 }
 
 void describeItem(Game& g) {
     playSound(g, "check");
-    showMessage(g, itemDescription(g.s));
+    showMessage(g, itemDescription(g.texts, g.s));
 }
 
 }  // namespace vaskelith

@@ -14,8 +14,6 @@ namespace {
 
 enum Outcome { kNothing = 0, kUsed = 1, kUpgraded = 2 };
 
-const char* const kChooseWeaponFirst = "请先选择一件兵器!";
-
 // The supply leaves the list and the next one moves into its slot and into
 // the hand, so "c" can be pressed again without choosing.
 void useUp(GameState& s) {
@@ -43,23 +41,25 @@ void useSupply(Game& g) {
     }
     if (supply.rounds > 0) {
         if (weapon.name.empty()) {
-            showActionMessage(g, kChooseWeaponFirst);
+            showActionMessage(g, g.texts[Text::ChooseWeaponFirst]);
         } else if (weapon.ammoType == supply.ammoType) {
             // A clip replaces what was loaded; the carried copy follows.
             weapon.ammo = supply.rounds;
             s.weaponSlots[s.weaponSlot].ammo = supply.rounds;
             outcome = kUsed;
         } else {
-            showActionMessage(g, supply.name + "的弹型不适用于" + weapon.name);
+            showActionMessage(
+                g, g.texts.format(Text::WrongAmmunition, {{"supply", supply.name}, {"weapon", weapon.name}}));
         }
     }
     if (supply.upgrade > 0) {
         if (weapon.name.empty()) {
-            showActionMessage(g, kChooseWeaponFirst);
+            showActionMessage(g, g.texts[Text::ChooseWeaponFirst]);
         } else if (weapon.grade >= kMaxGrade) {
-            showActionMessage(g, weapon.name + "等级已达最高,不能再进行改造了!");
+            showActionMessage(g, g.texts.format(Text::WeaponAtTopGrade, {{"weapon", weapon.name}}));
         } else if (s.experience < upgradeCost(weapon)) {
-            showActionMessage(g, s.playerName + "的当前经验值不足以改造" + weapon.name + "!");
+            showActionMessage(
+                g, g.texts.format(Text::NotEnoughExperience, {{"name", s.playerName}, {"weapon", weapon.name}}));
         } else {
             s.experience = static_cast<int>(s.experience - upgradeCost(weapon));
             weapon.grade += 1;
@@ -76,10 +76,12 @@ void useSupply(Game& g) {
     playSound(g, supply.useSound);
     startBusy(g, supply.useTime);
     if (outcome == kUsed) {
-        showActionMessage(g, s.playerName + "使用了一份" + supply.name);
+        showActionMessage(g, g.texts.format(Text::UsedSupply, {{"name", s.playerName}, {"supply", supply.name}}));
     } else {
-        showActionMessage(g, s.playerName + "使用" + supply.name + "改造了自己的" + weapon.name + "!" + weapon.name +
-                                 "升级了,目前等级为" + decimal(weapon.grade + 1));
+        showActionMessage(g, g.texts.format(Text::UpgradedWeapon, {{"name", s.playerName},
+                                                                   {"supply", supply.name},
+                                                                   {"weapon", weapon.name},
+                                                                   {"grade", decimal(weapon.grade + 1)}}));
     }
     useUp(s);
 }

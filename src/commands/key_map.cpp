@@ -42,48 +42,73 @@ constexpr WhilePaused kAnswers = WhilePaused::Answers;
 
 // North is Y+1: Up walks, looks and jumps north.
 const KeyAction kKeyActions[] = {
-    {kKeyUp, kNoModifier, KeyGuard::Idle, walk<0, 1>},
-    {kKeyDown, kNoModifier, KeyGuard::Idle, walk<0, -1>},
-    {kKeyLeft, kNoModifier, KeyGuard::Idle, walk<-1, 0>},
-    {kKeyRight, kNoModifier, KeyGuard::Idle, walk<1, 0>},
-    {kKeySpace, kNoModifier, KeyGuard::WeaponInHand, playerAttack},
-    {kKeyEnter, kNoModifier, KeyGuard::None, examineCell},
-    {kKeyDelete, kNoModifier, KeyGuard::None, dropItem},
-    {kKeyUp, kCtrl, KeyGuard::None, look<Direction::North>, kAnswers},
-    {kKeyDown, kCtrl, KeyGuard::None, look<Direction::South>, kAnswers},
-    {kKeyLeft, kCtrl, KeyGuard::None, look<Direction::West>, kAnswers},
-    {kKeyRight, kCtrl, KeyGuard::None, look<Direction::East>, kAnswers},
-    {kKeyEnter, kCtrl, KeyGuard::None, listArea, kAnswers},
-    {kKeyEnter, kShift, KeyGuard::None, useCell},
-    {kKeyUp, kShift, KeyGuard::None, jump<0, 1>},
-    {kKeyDown, kShift, KeyGuard::None, jump<0, -1>},
-    {kKeyLeft, kShift, KeyGuard::None, jump<-1, 0>},
-    {kKeyRight, kShift, KeyGuard::None, jump<1, 0>},
+    {kKeyUp, kNoModifier, KeyGuard::Idle, walk<0, 1>, KeyHelp::Walk},
+    {kKeyDown, kNoModifier, KeyGuard::Idle, walk<0, -1>, KeyHelp::Walk},
+    {kKeyLeft, kNoModifier, KeyGuard::Idle, walk<-1, 0>, KeyHelp::Walk},
+    {kKeyRight, kNoModifier, KeyGuard::Idle, walk<1, 0>, KeyHelp::Walk},
+    {kKeySpace, kNoModifier, KeyGuard::WeaponInHand, playerAttack, KeyHelp::Attack},
+    {kKeyEnter, kNoModifier, KeyGuard::None, examineCell, KeyHelp::Examine},
+    {kKeyDelete, kNoModifier, KeyGuard::None, dropItem, KeyHelp::Drop},
+    {kKeyUp, kCtrl, KeyGuard::None, look<Direction::North>, KeyHelp::Look, kAnswers},
+    {kKeyDown, kCtrl, KeyGuard::None, look<Direction::South>, KeyHelp::Look, kAnswers},
+    {kKeyLeft, kCtrl, KeyGuard::None, look<Direction::West>, KeyHelp::Look, kAnswers},
+    {kKeyRight, kCtrl, KeyGuard::None, look<Direction::East>, KeyHelp::Look, kAnswers},
+    {kKeyEnter, kCtrl, KeyGuard::None, listArea, KeyHelp::CountArea, kAnswers},
+    {kKeyEnter, kShift, KeyGuard::None, useCell, KeyHelp::UseCell},
+    {kKeyUp, kShift, KeyGuard::None, jump<0, 1>, KeyHelp::Jump},
+    {kKeyDown, kShift, KeyGuard::None, jump<0, -1>, KeyHelp::Jump},
+    {kKeyLeft, kShift, KeyGuard::None, jump<-1, 0>, KeyHelp::Jump},
+    {kKeyRight, kShift, KeyGuard::None, jump<1, 0>, KeyHelp::Jump},
     // Keys the game's other commands leave free, in pairs: down, then up.
-    {kKeyF5, kNoModifier, KeyGuard::None, musicVolumeDown, kAnswers},
-    {kKeyF6, kNoModifier, KeyGuard::None, musicVolumeUp, kAnswers},
-    {kKeyF7, kNoModifier, KeyGuard::None, effectsVolumeDown, kAnswers},
-    {kKeyF8, kNoModifier, KeyGuard::None, effectsVolumeUp, kAnswers},
-    {kKeyF9, kNoModifier, KeyGuard::None, pauseSwitch, kAnswers},
-    {kKeyF10, kNoModifier, KeyGuard::None, directSpeechSwitch, kAnswers},
+    {kKeyF5, kNoModifier, KeyGuard::None, musicVolumeDown, KeyHelp::MusicVolume, kAnswers},
+    {kKeyF6, kNoModifier, KeyGuard::None, musicVolumeUp, KeyHelp::MusicVolume, kAnswers},
+    {kKeyF7, kNoModifier, KeyGuard::None, effectsVolumeDown, KeyHelp::EffectsVolume, kAnswers},
+    {kKeyF8, kNoModifier, KeyGuard::None, effectsVolumeUp, KeyHelp::EffectsVolume, kAnswers},
+    {kKeyF9, kNoModifier, KeyGuard::None, pauseSwitch, KeyHelp::Pause, kAnswers},
+    {kKeyF10, kNoModifier, KeyGuard::None, directSpeechSwitch, KeyHelp::Speech, kAnswers},
     // The message history, in the block of keys above the arrows: End the
     // newest message, Home the oldest, the page keys a step either way.
-    {kKeyEnd, kNoModifier, KeyGuard::None, repeatLastMessage, kAnswers},
-    {kKeyPageUp, kNoModifier, KeyGuard::None, previousMessage, kAnswers},
-    {kKeyPageDown, kNoModifier, KeyGuard::None, nextMessage, kAnswers},
-    {kKeyHome, kNoModifier, KeyGuard::None, firstMessage, kAnswers},
+    {kKeyEnd, kNoModifier, KeyGuard::None, repeatLastMessage, KeyHelp::RepeatMessage, kAnswers},
+    {kKeyPageUp, kNoModifier, KeyGuard::None, previousMessage, KeyHelp::StepMessages, kAnswers},
+    {kKeyPageDown, kNoModifier, KeyGuard::None, nextMessage, KeyHelp::StepMessages, kAnswers},
+    {kKeyHome, kNoModifier, KeyGuard::None, firstMessage, KeyHelp::FirstMessage, kAnswers},
 };
 
 const CharacterAction kCharacterActions[] = {
-    {U'z', KeyGuard::None, describeCell, kAnswers},
-    {U'a', KeyGuard::None, showStatus, kAnswers},
-    {U'c', KeyGuard::SupplyInHand, useSupply},
-    {U'd', KeyGuard::None, nextItem},
-    {U'e', KeyGuard::None, previousItem},
-    {U's', KeyGuard::None, nextCategory, kAnswers},
-    {U'w', KeyGuard::None, previousCategory, kAnswers},
-    {U'x', KeyGuard::ToolInHand, useTool},
-    {U'q', KeyGuard::None, describeItem, kAnswers},
+    {U'z', KeyGuard::None, describeCell, KeyHelp::Where, kAnswers},
+    {U'a', KeyGuard::None, showStatus, KeyHelp::Status, kAnswers},
+    {U'c', KeyGuard::SupplyInHand, useSupply, KeyHelp::UseSupply},
+    {U'd', KeyGuard::None, nextItem, KeyHelp::Item},
+    {U'e', KeyGuard::None, previousItem, KeyHelp::Item},
+    {U's', KeyGuard::None, nextCategory, KeyHelp::Category, kAnswers},
+    {U'w', KeyGuard::None, previousCategory, KeyHelp::Category, kAnswers},
+    {U'x', KeyGuard::ToolInHand, useTool, KeyHelp::UseTool},
+    {U'q', KeyGuard::None, describeItem, KeyHelp::DescribeItem, kAnswers},
+};
+
+const KeyHelpLine kHelpLines[] = {
+    {KeyHelp::Walk, "walk", "Up, Down, Left, Right", Text::KeysOfWalk, Text::KeyHelpWalk},
+    {KeyHelp::Jump, "jump", "Shift + arrow", Text::KeysOfJump, Text::KeyHelpJump},
+    {KeyHelp::Look, "look", "Ctrl + arrow", Text::KeysOfLook, Text::KeyHelpLook},
+    {KeyHelp::Attack, "attack", "Space", Text::KeysOfAttack, Text::KeyHelpAttack},
+    {KeyHelp::Examine, "examine", "Enter", Text::KeysOfExamine, Text::KeyHelpExamine},
+    {KeyHelp::UseCell, "use-cell", "Shift + Enter", Text::KeysOfUseCell, Text::KeyHelpUseCell},
+    {KeyHelp::CountArea, "count-area", "Ctrl + Enter", Text::KeysOfCountArea, Text::KeyHelpCountArea},
+    {KeyHelp::Drop, "drop", "Delete", Text::KeysOfDrop, Text::KeyHelpDrop},
+    {KeyHelp::Where, "where", "z", Text::KeysOfWhere, Text::KeyHelpWhere},
+    {KeyHelp::Status, "status", "a", Text::KeysOfStatus, Text::KeyHelpStatus},
+    {KeyHelp::Category, "category", "s / w", Text::KeysOfCategory, Text::KeyHelpCategory},
+    {KeyHelp::Item, "item", "d / e", Text::KeysOfItem, Text::KeyHelpItem},
+    {KeyHelp::DescribeItem, "describe-item", "q", Text::KeysOfDescribeItem, Text::KeyHelpDescribeItem},
+    {KeyHelp::UseSupply, "use-supply", "c", Text::KeysOfUseSupply, Text::KeyHelpUseSupply},
+    {KeyHelp::UseTool, "use-tool", "x", Text::KeysOfUseTool, Text::KeyHelpUseTool},
+    {KeyHelp::MusicVolume, "music-volume", "F5 / F6", Text::KeysOfMusicVolume, Text::KeyHelpMusicVolume},
+    {KeyHelp::EffectsVolume, "effects-volume", "F7 / F8", Text::KeysOfEffectsVolume, Text::KeyHelpEffectsVolume},
+    {KeyHelp::Pause, "pause", "F9", Text::KeysOfPause, Text::KeyHelpPause},
+    {KeyHelp::Speech, "speech", "F10", Text::KeysOfSpeech, Text::KeyHelpSpeech},
+    {KeyHelp::RepeatMessage, "repeat-message", "End", Text::KeysOfRepeatMessage, Text::KeyHelpRepeatMessage},
+    {KeyHelp::StepMessages, "step-messages", "PageUp / PageDown", Text::KeysOfStepMessages, Text::KeyHelpStepMessages},
+    {KeyHelp::FirstMessage, "first-message", "Home", Text::KeysOfFirstMessage, Text::KeyHelpFirstMessage},
 };
 
 // While the game is paused a play key is answered with the sound of an
@@ -94,7 +119,7 @@ const CharacterAction kCharacterActions[] = {
 bool refusedWhilePaused(Game& g, WhilePaused whilePaused) {
     if (!g.paused || whilePaused == WhilePaused::Answers) return false;
     playSound(g, "ban");
-    const std::string why = std::string("游戏暂停中，按") + menuEntry(MenuItem::PauseGame).keyHint + "继续。";
+    const std::string why = g.texts.format(Text::PausedHowToGoOn, {{"key", menuEntry(MenuItem::PauseGame).keyHint}});
     if (g.messageLine != why) showMessage(g, why);
     return true;
 }
@@ -116,6 +141,7 @@ bool guardHolds(Game& g, KeyGuard guard) {
 
 std::span<const KeyAction> keyActions() { return kKeyActions; }
 std::span<const CharacterAction> characterActions() { return kCharacterActions; }
+std::span<const KeyHelpLine> keyHelpLines() { return kHelpLines; }
 
 void keyDown(Game& g, int keyCode, int modifiers) {
     g.s.moveKind = 0;

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 struct Game;
 
@@ -18,11 +20,47 @@ enum class KeyGuard { None, Idle, WeaponInHand, SupplyInHand, ToolInHand };
 // unless its row says so.
 enum class WhilePaused { Refused, Answers };
 
+// What a key does, as the help texts tell it: the keys that do the same
+// thing in different directions or steps share one line.
+enum class KeyHelp {
+    Walk,
+    Jump,
+    Look,
+    Attack,
+    Examine,
+    UseCell,
+    CountArea,
+    Drop,
+    Where,
+    Status,
+    Category,
+    Item,
+    DescribeItem,
+    UseSupply,
+    UseTool,
+    MusicVolume,
+    EffectsVolume,
+    Pause,
+    Speech,
+    RepeatMessage,
+    StepMessages,
+    FirstMessage,
+};
+
+struct KeyHelpLine {
+    KeyHelp help;
+    const char* id;    // its name for developers and documents: "walk"
+    const char* keys;  // the keys as README.md's table names them
+    Text keysText;     // the keys as the player's help text names them
+    Text description;  // what they do
+};
+
 struct KeyAction {
     int keyCode;  // platform key code (platform.h)
     int modifiers;
     KeyGuard guard;
     void (*command)(Game&);
+    KeyHelp help;
     WhilePaused whilePaused = WhilePaused::Refused;
 };
 
@@ -30,11 +68,14 @@ struct CharacterAction {
     char32_t character;
     KeyGuard guard;
     void (*command)(Game&);
+    KeyHelp help;
     WhilePaused whilePaused = WhilePaused::Refused;
 };
 
 std::span<const KeyAction> keyActions();
 std::span<const CharacterAction> characterActions();
+// One line per KeyHelp, in the order of README.md's key table.
+std::span<const KeyHelpLine> keyHelpLines();
 
 // Handlers of the action list's key-down and character events.
 void keyDown(Game& g, int keyCode, int modifiers);

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
 struct MenuEntry {
     MenuItem item;
-    const char* menu;     // caption of the menu that holds the item
-    const char* caption;  // as the menu shows it, with its & accelerator
+    Text menu;            // caption of the menu that holds the item
+    Text caption;         // as the menu shows it, with its & accelerator
     char shortcutLetter;  // Ctrl + this letter, or 0
     bool checkable;
     // The key of the action list that runs the same command, shown beside
@@ -24,9 +25,11 @@ struct MenuEntry {
 
 std::span<const MenuEntry> menuEntries();
 const MenuEntry& menuEntry(MenuItem item);
+// The caption as the menu shows it, with its "(&X)" part.
+const std::string& caption(const Texts& texts, MenuItem item);
 // The caption as the player reads it, without the "(&X)" part.
-std::string plainCaption(MenuItem item);
+std::string plainCaption(const Texts& texts, MenuItem item);
 // Finds an item by its caption, with or without the "(&X)" part.
-const MenuEntry* findMenuEntry(const char* caption);
+const MenuEntry* findMenuEntry(const Texts& texts, const std::string& caption);
 
 }  // namespace vaskelith

@@ -21,14 +21,6 @@
 
 namespace vaskelith {
 
-const char* const kAboutText =
-    "游戏名称：Vaskelith\n"
-    "游戏版本：" VASKELITH_VERSION
-    "\n"
-    "制作：Vaskelith 开发组\n"
-    "联系：请在项目的问题列表中留言\n"
-    "祝您玩得愉快！";
-
 void instantInfoSwitch(Game& g) {
     playSound(g, "button");
     if (g.platform.menuChecked(MenuItem::InstantInfo)) {
@@ -47,7 +39,7 @@ namespace {
 void openHelpText(Game& g, MenuItem item, const char* fileName) {
     if (g.platform.openInViewer(g.platform.runDirectory() / fileName)) return;
     const std::optional<std::string_view> text = embeddedFile(std::string("help/") + fileName);
-    g.s.infoTitle = plainCaption(item);
+    g.s.infoTitle = plainCaption(g.texts, item);
     g.s.infoText = text ? std::string(*text) : std::string();
     showInfoWindow(g);
 }
@@ -66,15 +58,15 @@ void hitPointReportSwitch(Game& g) {
 
 namespace {
 // What a message adds when the settings file could not keep a change.
-std::string notSavedNote(const std::optional<std::string>& failure) {
-    return failure ? "（下次启动不会保留：" + *failure + "）" : "";
+std::string notSavedNote(Game& g, const std::optional<std::string>& failure) {
+    return failure ? g.texts.format(Text::NotKeptNote, {{"problem", *failure}}) : "";
 }
 
 // The switches of the settings menu that say nothing when they work: only a
 // settings file that cannot be written is told.
 void tellIfNotSaved(Game& g) {
     if (const std::optional<std::string> failure = savePlayerSettings(g))
-        showMessage(g, "设置没有保存，下次启动不会保留：" + *failure);
+        showMessage(g, g.texts.format(Text::SettingsNotSaved, {{"problem", *failure}}));
 }
 }  // namespace
 
@@ -84,13 +76,13 @@ void directSpeechSwitch(Game& g) {
         g.speechOn = false;
         g.platform.endSpeech();
         g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
-        showMessage(g, "语音朗读已关闭" + notSavedNote(savePlayerSettings(g)));
+        showMessage(g, g.texts[Text::SpeechOff] + notSavedNote(g, savePlayerSettings(g)));
         return;
     }
     // The first words connect: the item tells at once whether speech works.
-    const std::string on = "语音朗读已打开";
+    const std::string& on = g.texts[Text::SpeechOn];
     if (!g.platform.speak(on)) {
-        showMessage(g, std::string(kSpeechServiceMissing) + "，语音朗读没有打开。");
+        showMessage(g, g.texts.format(Text::SpeechNotTurnedOn, {{"why", g.texts[Text::SpeechServiceMissing]}}));
         return;
     }
     g.platform.setMenuChecked(MenuItem::DirectSpeech, true);
@@ -99,11 +91,14 @@ void directSpeechSwitch(Game& g) {
     // The service has just said it; the message line is for the screen
     // reader, and the service is not made to say it twice.
     g.speechOn = false;
-    showMessage(g, on + notSavedNote(failure));
+    showMessage(g, on + notSavedNote(g, failure));
     g.speechOn = true;
 }
 
-void showAbout(Game& g) { g.platform.messageBox(kAboutText, "关于", false); }
+void showAbout(Game& g) {
+    g.platform.messageBox(g.texts.format(Text::About, {{"version", VASKELITH_VERSION}}), g.texts[Text::AboutTitle],
+                          false);
+}
 
 void menuCommand(Game& g, MenuItem item) {
     switch (item) {

@@ -16,6 +16,4 @@ void directSpeechSwitch(Game& g);
 void openInstructions(Game& g);
 void openGuide(Game& g);
 void showAbout(Game& g);
-
-extern const char* const kAboutText;
 }  // namespace vaskelith

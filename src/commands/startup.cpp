@@ -23,12 +23,12 @@ void mainWindowSetUp(Game& g) {
     g.platform.setMenuVisible(MenuItem::TestGame, false);
     // The locked list is the first thing the screen reader meets: it says
     // how to begin rather than nothing at all.
-    g.howToBegin =
-        "新游戏请按" + shortcutOf(MenuItem::NewGame) + "，继续游戏请按" + shortcutOf(MenuItem::ContinueGame) + "。";
-    showMessage(g, "游戏开始。" + g.howToBegin);
+    g.howToBegin = g.texts.format(Text::HowToBegin, {{"newgame", shortcutOf(MenuItem::NewGame)},
+                                                     {"continue", shortcutOf(MenuItem::ContinueGame)}});
+    showMessage(g, g.texts.format(Text::GameStartsHow, {{"how", g.howToBegin}}));
 }
 
-bool closeQuery(Game& g) { return g.platform.messageBox("确定要退出游戏？", "", true); }
+bool closeQuery(Game& g) { return g.platform.messageBox(g.texts[Text::ReallyQuit], "", true); }
 
 void exitGame(Game& g) {
     if (closeQuery(g)) g.platform.destroyMainWindow();

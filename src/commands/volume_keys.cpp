@@ -22,14 +22,14 @@ void stepVolume(Game& g, Volume which, int direction) {
     if (which == Volume::Music) {
         setMusicVolume(g, nextVolumeStep(g.s.musicVolume, direction));
         playMusicVolumeSample(g);
-        text = "音乐音量 " + decimal(g.s.musicVolume) + "%";
+        text = g.texts.format(Text::MusicVolume, {{"n", decimal(g.s.musicVolume)}});
     } else {
         setEffectsVolume(g, nextVolumeStep(g.s.effectsVolume, direction));
         playEffectsVolumeSample(g);
-        text = "音效音量 " + decimal(g.s.effectsVolume) + "%";
+        text = g.texts.format(Text::EffectsVolume, {{"n", decimal(g.s.effectsVolume)}});
     }
     if (const std::optional<std::string> failure = savePlayerSettings(g))
-        text += "（下次启动不会保留：" + *failure + "）";
+        text += g.texts.format(Text::NotKeptNote, {{"problem", *failure}});
     showMessage(g, text);
 }
 }  // namespace

@@ -31,12 +31,12 @@ void dropItem(Game& g) {
     const MapCell& here = cellUnderPlayer(s);
 
     if (here.toolType > 0 || here.weaponType > 0 || here.supplyType > 0 || here.armorType > 0) {
-        showActionMessage(g, "地上有东西，不能在这里丢弃物品。");
+        showActionMessage(g, g.texts[Text::DropOnTopOfSomething]);
         playSound(g, "ban");
         return;
     }
     if (here.lockNumber > 0 || here.passwordNumber > 0) {
-        showActionMessage(g, "这里不准丢弃物品！");
+        showActionMessage(g, g.texts[Text::DropForbiddenHere]);
         playSound(g, "ban");
         return;
     }
@@ -56,7 +56,8 @@ void dropItem(Game& g) {
             // type picked up anywhere starts with them.
             s.weaponTypes[type].ammo = s.currentWeapon.ammo;
             cell.weaponType = type;
-            showActionMessage(g, s.playerName + "丢下" + s.currentWeapon.name);
+            showActionMessage(
+                g, g.texts.format(Text::DroppedWeapon, {{"name", s.playerName}, {"item", s.currentWeapon.name}}));
             removeItemInHand(s.weaponSlots, s.weaponSlot, s.currentWeapon, s.blankWeapon);
             sound = DropSound::Weapon;
             break;
@@ -64,7 +65,8 @@ void dropItem(Game& g) {
         case 2: {
             s.load -= s.supplySlots[s.supplySlot].weight;
             cell.supplyType = s.currentSupply.typeNumber;
-            showActionMessage(g, s.playerName + "丢下一份" + s.supplySlots[s.supplySlot].name);
+            showActionMessage(g, g.texts.format(Text::DroppedSupply,
+                                                {{"name", s.playerName}, {"item", s.supplySlots[s.supplySlot].name}}));
             removeItemInHand(s.supplySlots, s.supplySlot, s.currentSupply, s.blankSupply);
             sound = DropSound::Supply;
             break;
@@ -72,7 +74,8 @@ void dropItem(Game& g) {
         default: {
             s.load -= s.armorSlots[s.armorSlot].weight;
             cell.armorType = s.currentArmor.typeNumber;
-            showActionMessage(g, s.playerName + "丢下一件" + s.armorSlots[s.armorSlot].name);
+            showActionMessage(g, g.texts.format(Text::DroppedArmour,
+                                                {{"name", s.playerName}, {"item", s.armorSlots[s.armorSlot].name}}));
             removeItemInHand(s.armorSlots, s.armorSlot, s.currentArmor, s.blankArmor);
             sound = DropSound::Armor;
             break;

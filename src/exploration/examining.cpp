@@ -48,12 +48,12 @@ int firstEmptySlot(const Array1<Record, N>& slots) {
     return 0;
 }
 
-const char* fullMessage(int itemKind) {
+Text fullMessage(int itemKind) {
     switch (itemKind) {
-        case kWeaponItem: return "兵器栏已满，不能再拿了。";
-        case kSupplyItem: return "补给栏已满，不能再拿了。";
-        case kArmorItem: return "甲胄栏已满，不能再拿了。";
-        default: return "工具栏已满，不能再拿了。";
+        case kWeaponItem: return Text::WeaponSlotsFull;
+        case kSupplyItem: return Text::SupplySlotsFull;
+        case kArmorItem: return Text::ArmorSlotsFull;
+        default: return Text::ToolSlotsFull;
     }
 }
 
@@ -112,7 +112,7 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
 
     if (itemKind != kToolItem && s.load + weight > s.maxLoad) {
         playSound(g, "cant");
-        showActionMessage(g, s.playerName + "已经拿不动这样东西了。");
+        showActionMessage(g, g.texts.format(Text::TooHeavy, {{"name", s.playerName}}));
         return;
     }
 
@@ -127,7 +127,7 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     }
     if (!stored) {
         playSound(g, "cant");
-        showActionMessage(g, fullMessage(itemKind));
+        showActionMessage(g, g.texts[fullMessage(itemKind)]);
         return;
     }
 
@@ -136,9 +136,10 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     cellField(s.playerCell(), itemKind) = 0;
     playSound(g, sound);
     const bool portion = itemKind == kSupplyItem || itemKind == kArmorItem;
-    showActionMessage(g, s.playerName + (portion ? "得到了一份" : "得到了") + name);
+    showActionMessage(
+        g, g.texts.format(portion ? Text::GotPortion : Text::GotItem, {{"name", s.playerName}, {"item", name}}));
 
-    if (s.playerCell().containerName == kBodyContainer) markBodySearched(s);
+    if (s.playerCell().body) markBodySearched(s);
 }
 
 void examineCell(Game& g) {
@@ -153,7 +154,7 @@ void examineCell(Game& g) {
         bool admitted = true;
         // An exit's password is asked when the player uses the exit.
         if (cell.passwordNumber >= 1 && cell.kind != kPassage) {
-            const std::string typed = g.platform.inputBox("请输入密码", "", "", false).value_or("");
+            const std::string typed = g.platform.inputBox(g.texts[Text::EnterPassword], "", "", false).value_or("");
             admitted = typed == decimal(s.passwords[cell.passwordNumber]);
         }
         if (admitted) {
@@ -178,7 +179,7 @@ void examineCell(Game& g) {
     if (attempted) return;
     if (holdsItem(cell)) {
         playSound(g, "lock2");
-        showActionMessage(g, "无法打开容器！");
+        showActionMessage(g, g.texts[Text::ContainerWontOpen]);
     } else {
         playSound(g, "cant");
     }
@@ -198,10 +199,10 @@ void listArea(Game& g) {
             if (cell.switchNumber > 0) ++switches;
         }
     }
-    std::string text = "这里有:";
-    if (exits > 0) text += decimal(exits) + "个出口;";
-    if (items > 0) text += decimal(items) + "样物品;";
-    if (switches > 0) text += decimal(switches) + "个开关;";
+    std::string text = g.texts[Text::AreaCountsStart];
+    if (exits > 0) text += g.texts.format(Text::AreaCountExits, {{"n", decimal(exits)}});
+    if (items > 0) text += g.texts.format(Text::AreaCountItems, {{"n", decimal(items)}});
+    if (switches > 0) text += g.texts.format(Text::AreaCountSwitches, {{"n", decimal(switches)}});
     showMessage(g, text);
 }
 
@@ -211,7 +212,8 @@ void describeCell(Game& g) {
     const MapCell& cell = cellUnderPlayer(s);
     playSound(g, "check");
 
-    const std::string position = area.name + "：X" + decimal(s.playerX) + "；Y" + decimal(s.playerY) + "；";
+    const std::string position =
+        g.texts.format(Text::Position, {{"area", area.name}, {"x", decimal(s.playerX)}, {"y", decimal(s.playerY)}});
     std::string list;
     if (!cell.objectName.empty()) list += cell.objectName + ";";
     // What lies inside a container stays unseen until it is opened.
@@ -224,7 +226,8 @@ void describeCell(Game& g) {
     if (cell.hazardType > 0) list += s.trapTypes[cell.hazardType].name + ";";
     if (cell.switchNumber > 0) list += area.switches[cell.switchNumber].name + ";";
 
-    showMessage(g, list.empty() ? position : position + "这里有" + list);
+    showMessage(
+        g, list.empty() ? position : g.texts.format(Text::PositionHolds, {{"position", position}, {"list", list}}));
 }
 
 }  // namespace vaskelith

@@ -26,7 +26,7 @@ void moveInto(Game& g, int areaIndex, int x, int y, const std::string& previousM
     rebuildCurrentArea(g);
     s.playerX = x;
     s.playerY = y;
-    showActionMessage(g, s.playerName + "进入了" + s.currentArea.name);
+    showActionMessage(g, g.texts.format(Text::EnteredArea, {{"name", s.playerName}, {"area", s.currentArea.name}}));
     if (s.currentArea.music != previousMusic) playMusic(g, s.currentArea.music);
     // Arriving is a move too: an enemy that sees the landing cell is heard
     // at once, never first by its strike.
@@ -51,7 +51,7 @@ void useCell(Game& g) {
     if (cell.kind == kPassage && cell.lockNumber == 0) {
         bool accepted = true;
         if (cell.passwordNumber != 0) {
-            const std::string typed = g.platform.inputBox("请输入密码", "", "", false).value_or("");
+            const std::string typed = g.platform.inputBox(g.texts[Text::EnterPassword], "", "", false).value_or("");
             accepted = typed == decimal(s.passwords[cell.passwordNumber]);
             // Solved for good, but only from the next entry on: this copy of
             // the area keeps asking.
@@ -85,7 +85,7 @@ void useCell(Game& g) {
                 playSound(g, "cant");
             } else {
                 playSound(g, "lock1");
-                showActionMessage(g, "无法通过这个出口");
+                showActionMessage(g, g.texts[Text::ExitWontOpen]);
             }
             break;
     }
@@ -154,8 +154,9 @@ void replayChange(Game& g, int recordNumber) {
         case kBodyLeft:
         case kBodySearched: {
             EnemyRecord& enemy = area.enemies[record.enemyNumber];
-            cell.objectName = bodyObjectName(enemy.name);
-            cell.containerName = bodyContainer();
+            cell.objectName = bodyObjectName(g.texts, enemy.name);
+            cell.containerName = bodyContainer(g.texts);
+            cell.body = true;
             // A searched body gets none of its loot back: what was left on
             // it lay there for that one visit only.
             if (record.changeKind == kBodyLeft) {

@@ -10,19 +10,19 @@ namespace vaskelith {
 
 namespace {
 struct Heading {
-    const char* prefix;
+    Text prefix;
     int dx;
     int dy;
 };
 
 Heading headingOf(Direction direction) {
     switch (direction) {
-        case Direction::North: return {"北：", 0, 1};
-        case Direction::South: return {"南：", 0, -1};
-        case Direction::West: return {"西：", -1, 0};
-        case Direction::East: return {"东：", 1, 0};
+        case Direction::North: return {Text::LookNorth, 0, 1};
+        case Direction::South: return {Text::LookSouth, 0, -1};
+        case Direction::West: return {Text::LookWest, -1, 0};
+        case Direction::East: return {Text::LookEast, 1, 0};
     }
-    return {"北：", 0, 1};
+    return {Text::LookNorth, 0, 1};
 }
 
 // Every occupied slot is searched at every distance, so each enemy on the
@@ -42,7 +42,7 @@ void lookAlong(Game& g, Direction direction) {
     const Heading heading = headingOf(direction);
     const int largest = heading.dx != 0 ? area.width : area.height;
 
-    std::string text = heading.prefix;
+    std::string text = g.texts[heading.prefix];
     for (int i = 1; i <= largest; ++i) {
         const int x = s.playerX + heading.dx * i;
         const int y = s.playerY + heading.dy * i;
@@ -51,8 +51,10 @@ void lookAlong(Game& g, Direction direction) {
         if (!area.inside(x, y)) break;
 
         const MapCell& cell = area.cell(x, y);
-        const std::string distance = decimal(i) + "步远有";
-        auto entry = [&](const std::string& name) { text += distance + name + "；"; };
+        const std::string distance = decimal(i);
+        auto entry = [&](const std::string& name) {
+            text += g.texts.format(Text::LookThing, {{"n", distance}, {"name", name}});
+        };
 
         // A named feature hides what lies in it; the player hears the drawer,
         // not the key inside.
@@ -65,7 +67,8 @@ void lookAlong(Game& g, Direction direction) {
         if (!unnamed) entry(cell.objectName);
         if (cell.switchNumber != 0) entry(area.switches[cell.switchNumber].name);
 
-        if (const EnemyRecord* enemy = enemyAt(area, x, y)) text += distance + enemy->name + ";";
+        if (const EnemyRecord* enemy = enemyAt(area, x, y))
+            text += g.texts.format(Text::LookEnemy, {{"n", distance}, {"name", enemy->name}});
 
         if (cell.kind == kObstacle) break;
     }

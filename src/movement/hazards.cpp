@@ -25,7 +25,7 @@ void checkHazard(Game& g, int i) {
     const std::string hazardName = h.name;
     playSound(g, h.sound);
     if (s.hitPoints <= 0)
-        gameLost(g, s.playerName + "不幸丧身于" + hazardName + "！");
+        gameLost(g, g.texts.format(Text::KilledByHazard, {{"name", s.playerName}, {"hazard", hazardName}}));
     else
         playerHurt(g);
 }
@@ -33,21 +33,23 @@ void checkHazard(Game& g, int i) {
 void playerHurt(Game& g) {
     const GameState& s = g.s;
     if (s.hitPoints * 3 < s.maxHitPoints) playSound(g, "heartbeat");
-    if (s.hitPointReportOff != 1) showMessage(g, "体力" + decimal(s.hitPoints) + "/" + decimal(s.maxHitPoints));
+    if (s.hitPointReportOff != 1)
+        showMessage(
+            g, g.texts.format(Text::HitPointsLeft, {{"hp", decimal(s.hitPoints)}, {"max", decimal(s.maxHitPoints)}}));
 }
 
 void gameLost(Game& g, const std::string& message) {
     playSound(g, "die0");
     // The cause is the first thing the player hears, at once: the info
     // window that tells it again comes only after the wait.
-    showMessage(g, message + "游戏失败了！");
+    showMessage(g, g.texts.format(Text::GameLostMessage, {{"cause", message}}));
     g.platform.setEnabled(Control::ActionList, false);
     resetGame(g.s);
     g.s.playerBusy = 1;
     playJingle(g, "gamefail");
     g.platform.wait(3000);
-    g.s.infoTitle = "游戏失败！";
-    g.s.infoText = message + "游戏失败了！";
+    g.s.infoTitle = g.texts[Text::GameLostTitle];
+    g.s.infoText = g.texts.format(Text::GameLostMessage, {{"cause", message}});
     showInfoWindow(g);
     setMessageOnReturn(g, g.howToBegin);
 }

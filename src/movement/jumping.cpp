@@ -17,7 +17,7 @@ void jumpCommand(Game& g, int dx, int dy) {
     if (cellUnderPlayer(s).floorSound == kWaterFloor) {
         playSound(g, "ban");
         // The player asked for the jump, so the refusal is always spoken.
-        showMessage(g, "这里没法跳跃");
+        showMessage(g, g.texts[Text::CannotJumpHere]);
         return;
     }
     jumpTo(g, s.playerX + dx, s.playerY + dy, s.playerX + 2 * dx, s.playerY + 2 * dy);

@@ -80,7 +80,7 @@ const KnownContent& knownContent() {
     return known;
 }
 
-using Check = const char* (*)(const SaveCheck&, const SaveLineEntry&);
+using Check = std::optional<Text> (*)(const SaveCheck&, const SaveLineEntry&);
 
 // ---- Plain values of the game state ---------------------------------------
 
@@ -140,7 +140,7 @@ constexpr SaveLineEntry notWritten(int firstLine, int count) {
     return {.firstLine = firstLine, .count = count, .holds = "(not written)"};
 }
 
-constexpr SaveRange atLeastZero(const char* message) { return {0, INT_MAX, message}; }
+constexpr SaveRange atLeastZero(Text message) { return {0, INT_MAX, message}; }
 
 // Counters that only grow in play (enemy ticks, experience at the top level)
 // stop here: about 15 years of play, far from overflowing on the next step.
@@ -202,18 +202,18 @@ struct CarriedSlots {
         // `load` is not trusted from the file: it is the sum of what is carried.
         if constexpr (HasWeight<std::remove_cvref_t<decltype(slot)>>) s.load += slot.weight;
     }
-    static const char* check(const SaveCheck& c, const SaveLineEntry& self) {
+    static std::optional<Text> check(const SaveCheck& c, const SaveLineEntry& self) {
         const std::vector<bool>& rows = c.known().*known;
         for (int k = 1; k <= self.count; ++k) {
             const int type = c.number(self, k);
             if (type == 0) continue;
             if (type < 0 || static_cast<std::size_t>(type) >= rows.size() || !rows[static_cast<std::size_t>(type)])
-                return "物品种类不对";
+                return Text::SaveWrongItemKind;
         }
         const int hand = c.number(inHand);
-        if (hand < 0 || hand > self.count) return "手中物品不对";
-        if (hand > 0 && c.number(self, hand) == 0) return "手中物品不对";
-        return nullptr;
+        if (hand < 0 || hand > self.count) return Text::SaveWrongItemInHand;
+        if (hand > 0 && c.number(self, hand) == 0) return Text::SaveWrongItemInHand;
+        return std::nullopt;
     }
     static constexpr SaveLineEntry lines(int firstLine, const char* holds) {
         return {.firstLine = firstLine,
@@ -265,25 +265,25 @@ ChangeRecord changeFromText(const std::string& text) {
 
 void unpackChange(GameState& s, int r, const std::string& text) { s.changeLog[r] = changeFromText(text); }
 
-const char* checkChanges(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkChanges(const SaveCheck& c, const SaveLineEntry& self) {
     for (int k = 1; k <= self.count; ++k) {
         const std::string& text = c.text(self, k);
         if (text.empty()) continue;
         if (text.size() != 9 || text.find_first_not_of("0123456789") != std::string::npos || text[0] != '1')
-            return "变化记录不对";
+            return Text::SaveWrongChanges;
         const ChangeRecord r = changeFromText(text);
         if (r.areaIndex == 0) {
-            if (text != "100000000") return "变化记录不对";
+            if (text != "100000000") return Text::SaveWrongChanges;
             continue;
         }
         if (r.areaIndex > kAreaCount || r.changeKind < 1 || r.changeKind > 8 || r.x < 1 || r.x > kMapSize || r.y < 1 ||
             r.y > kMapSize)
-            return "变化记录不对";
+            return Text::SaveWrongChanges;
         const bool body = r.changeKind == kBodyLeft || r.changeKind == kBodySearched;
         if (body ? (r.enemyNumber < 1 || r.enemyNumber > kRecordableEnemies) : r.enemyNumber != 0)
-            return "变化记录不对";
+            return Text::SaveWrongChanges;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The change log is stored in two runs of lines.
@@ -303,75 +303,77 @@ constexpr SaveLineEntry changeLines(int firstLine, int firstRecord, int count) {
 
 // A game in progress names chapter 1..kChapterCount; a completed game is
 // saved with the chapter after the last one, and only that one.
-const char* checkChapter(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkChapter(const SaveCheck& c, const SaveLineEntry& self) {
     const int chapter = c.number(self, 1);
     const bool finishedGame = c.number(&GameState::gameCompleted) != 0 && chapter == kChapterCount + 1;
-    if (!finishedGame && (chapter < 1 || chapter > kChapterCount)) return "章节不对";
-    return nullptr;
+    if (!finishedGame && (chapter < 1 || chapter > kChapterCount)) return Text::SaveWrongChapter;
+    return std::nullopt;
 }
 
 // Where the player stands must exist in the chapter's level data. Only a game
 // in progress goes back to it; a completed one ends or restarts its chapter.
 // The chapter has been checked before.
-const char* checkArea(const SaveCheck& c, const SaveLineEntry& self) {
-    if (c.number(&GameState::gameCompleted) != 0) return nullptr;
+std::optional<Text> checkArea(const SaveCheck& c, const SaveLineEntry& self) {
+    if (c.number(&GameState::gameCompleted) != 0) return std::nullopt;
     const int areaIndex = c.number(self, 1);
     const std::vector<KnownContent::Area>& areas = c.known().areas[c.number(&GameState::currentChapter)];
-    if (areaIndex < 1 || static_cast<std::size_t>(areaIndex) > areas.size()) return "区域不对";
+    if (areaIndex < 1 || static_cast<std::size_t>(areaIndex) > areas.size()) return Text::SaveWrongArea;
     const KnownContent::Area& area = areas[static_cast<std::size_t>(areaIndex - 1)];
-    if (!area.inside(c.number(&GameState::playerX), c.number(&GameState::playerY))) return "位置不对";
-    return nullptr;
+    if (!area.inside(c.number(&GameState::playerX), c.number(&GameState::playerY))) return Text::SaveWrongPosition;
+    return std::nullopt;
 }
 
 // ---- The character ---------------------------------------------------------
 
 // The level has been checked before.
-const char* checkHitPoints(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkHitPoints(const SaveCheck& c, const SaveLineEntry& self) {
     const int hitPoints = c.number(self, 1);
-    if (hitPoints < 1 || hitPoints > maxHitPointsFor(c.number(&GameState::level))) return "生命值不对";
-    return nullptr;
+    if (hitPoints < 1 || hitPoints > maxHitPointsFor(c.number(&GameState::level))) return Text::SaveWrongHitPoints;
+    return std::nullopt;
 }
 
 // Below the top level, experience never reaches the next level's need.
-const char* checkExperience(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkExperience(const SaveCheck& c, const SaveLineEntry& self) {
     const int level = c.number(&GameState::level);
     const int limit = level < kHighestLevel ? experienceToNextFor(level) - 1 : kMaxCounter;
-    if (c.number(self, 1) > limit) return "经验值或中毒值不对";
-    return nullptr;
+    if (c.number(self, 1) > limit) return Text::SaveWrongExperience;
+    return std::nullopt;
 }
 
 // Poison is set to the strength of what poisoned the player, never summed.
-const char* checkPoison(const SaveCheck& c, const SaveLineEntry& self) {
-    if (c.number(self, 1) > c.known().strongestPoison) return "经验值或中毒值不对";
-    return nullptr;
+std::optional<Text> checkPoison(const SaveCheck& c, const SaveLineEntry& self) {
+    if (c.number(self, 1) > c.known().strongestPoison) return Text::SaveWrongExperience;
+    return std::nullopt;
 }
 
 // Ammunition is a weapon's own load or a clip's rounds, never summed.
-const char* checkAmmo(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkAmmo(const SaveCheck& c, const SaveLineEntry& self) {
     for (int k = 1; k <= self.count; ++k)
-        if (c.number(self, k) > c.known().mostAmmo) return "弹药不对";
-    return nullptr;
+        if (c.number(self, k) > c.known().mostAmmo) return Text::SaveWrongAmmunition;
+    return std::nullopt;
 }
 
-const char* checkPasswords(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkPasswords(const SaveCheck& c, const SaveLineEntry& self) {
     for (int k = 1; k <= self.count; ++k) {
         const int password = c.number(self, k);
-        if (password != 0 && (password < kLowestPassword || password > kHighestPassword)) return "密码不对";
+        if (password != 0 && (password < kLowestPassword || password > kHighestPassword))
+            return Text::SaveWrongPassword;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-const char* checkName(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkName(const SaveCheck& c, const SaveLineEntry& self) {
     const std::string& stored = c.text(self, 1);
-    if (stored.size() > kMaxSaveTextBytes || decodeSaveText(stored).size() > kMaxNameBytes) return "名字不对";
-    return nullptr;
+    if (stored.size() > kMaxSaveTextBytes || decodeSaveText(stored).size() > kMaxNameBytes) return Text::SaveWrongName;
+    return std::nullopt;
 }
 
 // The name becomes part of a path when the music plays: only a known one.
-const char* checkMusic(const SaveCheck& c, const SaveLineEntry& self) {
+std::optional<Text> checkMusic(const SaveCheck& c, const SaveLineEntry& self) {
     const std::string& stored = c.text(self, 1);
-    if (stored.size() > kMaxSaveTextBytes || !c.known().music.contains(decodeSaveText(stored))) return "音乐不对";
-    return nullptr;
+    if (stored.size() > kMaxSaveTextBytes || !c.known().music.contains(decodeSaveText(stored)))
+        return Text::SaveWrongMusic;
+    return std::nullopt;
 }
 
 // ---- The layout ------------------------------------------------------------
@@ -387,26 +389,27 @@ constexpr SaveLineEntry checkedWithPrevious(SaveLineEntry entry) {
 // is the order of the checks, and so which fault a load names.
 constexpr SaveLineEntry kLayout[] = {
     numberLine<&GameState::currentChapter>(2, "currentChapter", {}, checkChapter),
-    numberLine<&GameState::gameCompleted>(18, "gameCompleted", {0, 1, "通关标记不对"}),
-    numberLine<&GameState::difficulty>(19, "difficulty", {-1, 1, "难度不对"}),
-    numberLine<&GameState::level>(16, "level", {1, kHighestLevel, "等级不对"}),
+    numberLine<&GameState::gameCompleted>(18, "gameCompleted", {0, 1, Text::SaveWrongCompleted}),
+    numberLine<&GameState::difficulty>(19, "difficulty", {-1, 1, Text::SaveWrongDifficulty}),
+    numberLine<&GameState::level>(16, "level", {1, kHighestLevel, Text::SaveWrongLevel}),
     numberLine<&GameState::hitPoints>(4, "hitPoints", {}, checkHitPoints),
-    numberLine<&GameState::experience>(17, "experience", atLeastZero("经验值或中毒值不对"), checkExperience),
-    numberLine<&GameState::poison>(5, "poison", atLeastZero("经验值或中毒值不对"), checkPoison),
-    numberLine<&GameState::enemyTicks>(3, "enemyTicks", {0, kMaxCounter, "时间不对"}),
+    numberLine<&GameState::experience>(17, "experience", atLeastZero(Text::SaveWrongExperience), checkExperience),
+    numberLine<&GameState::poison>(5, "poison", atLeastZero(Text::SaveWrongExperience), checkPoison),
+    numberLine<&GameState::enemyTicks>(3, "enemyTicks", {0, kMaxCounter, Text::SaveWrongTime}),
     textLine<&GameState::playerName>(1, "playerName", checkName),
     textLine<&GameState::currentMusic>(15, "currentMusic", checkMusic),
-    numberLine<&GameState::musicOff>(191, "musicOff", {0, 1, "设置不对"}),
-    numberLine<&GameState::instantInfoOff>(192, "instantInfoOff", {0, 1, "设置不对"}),
-    numberLine<&GameState::selectedCategory>(7, "selectedCategory", {0, 4, "物品类别不对"}),
+    numberLine<&GameState::musicOff>(191, "musicOff", {0, 1, Text::SaveWrongSetting}),
+    numberLine<&GameState::instantInfoOff>(192, "instantInfoOff", {0, 1, Text::SaveWrongSetting}),
+    numberLine<&GameState::selectedCategory>(7, "selectedCategory", {0, 4, Text::SaveWrongCategory}),
     // Each run of carried slots also checks the line of its slot in hand.
     CarriedWeapons::lines(21, "weaponSlots typeNumber"),
     CarriedArmor::lines(31, "armorSlots typeNumber"),
     CarriedSupplies::lines(41, "supplySlots typeNumber"),
     CarriedTools::lines(61, "toolSlots keyNumber"),
-    withCheck(WeaponAmmo::lines(81, "weaponSlots ammo", atLeastZero("弹药不对")), checkAmmo),
-    checkedWithPrevious(WeaponGrades::lines(151, "weaponSlots grade", {0, 4, "兵器等级不对"})),
-    checkedWithPrevious(withCheck(Passwords::lines(91, "passwords", atLeastZero("密码不对")), checkPasswords)),
+    withCheck(WeaponAmmo::lines(81, "weaponSlots ammo", atLeastZero(Text::SaveWrongAmmunition)), checkAmmo),
+    checkedWithPrevious(WeaponGrades::lines(151, "weaponSlots grade", {0, 4, Text::SaveWrongGrade})),
+    checkedWithPrevious(
+        withCheck(Passwords::lines(91, "passwords", atLeastZero(Text::SaveWrongPassword)), checkPasswords)),
     changeLines(101, 1, kFirstChangeRun),
     changeLines(161, kFirstChangeRun + 1, kChangeLogSize - kFirstChangeRun),
     // Last: it reads the chapter's level data, and only for a game in progress.
@@ -468,7 +471,7 @@ std::size_t maxSaveLinesBytes() {
     return bytes;
 }
 
-std::optional<std::string> checkSaveLayout(const SaveLines& lines) {
+std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts) {
     const SaveCheck c(lines, knownContent());
     const std::span<const SaveLineEntry> layout = kLayout;
     for (std::size_t first = 0; first < layout.size();) {
@@ -479,11 +482,11 @@ std::optional<std::string> checkSaveLayout(const SaveLines& lines) {
             for (const SaveLineEntry& entry : together) {
                 if (!entry.range.message) continue;
                 const int value = c.number(entry, k);
-                if (value < entry.range.min || value > entry.range.max) return entry.range.message;
+                if (value < entry.range.min || value > entry.range.max) return texts[*entry.range.message];
             }
         for (const SaveLineEntry& entry : together)
             if (entry.check)
-                if (const char* wrong = entry.check(c, entry)) return wrong;
+                if (const std::optional<Text> wrong = entry.check(c, entry)) return texts[*wrong];
         first = end;
     }
     return std::nullopt;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "world/game_state.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
@@ -56,7 +57,7 @@ private:
 struct SaveRange {
     int min = 0;
     int max = 0;
-    const char* message = nullptr;  // nullptr: any number
+    std::optional<Text> message;  // none: any number
 };
 
 // One line, or a run of lines that hold the same field of consecutive slots
@@ -73,8 +74,8 @@ struct SaveLineEntry {
     void (*unpack)(GameState& s, int index, const std::string& text) = nullptr;  // nullptr: not read back
     SaveRange range{};
     // Further rules, run after the range of every line of the entry: the
-    // message, or nullptr when the lines can be loaded.
-    const char* (*check)(const SaveCheck& c, const SaveLineEntry& self) = nullptr;
+    // message, or none when the lines can be loaded.
+    std::optional<Text> (*check)(const SaveCheck& c, const SaveLineEntry& self) = nullptr;
     // Checked together with the entry before it, slot by slot: slot 1 of
     // both, then slot 2 of both, and so on. Both have the same count.
     bool checkedWithPrevious = false;
@@ -99,7 +100,7 @@ void unpackSaveLayout(GameState& s, const SaveLines& lines);
 // Why the lines of a saved game cannot be loaded; nothing when they can.
 // It needs nothing but the lines: the type tables and the level data it
 // compares them with are the game's own.
-std::optional<std::string> checkSaveLayout(const SaveLines& lines);
+std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts = builtInTexts());
 // Whether a save writes the line (a line that no entry packs is never
 // written, whatever a loaded file held there).
 bool isSavedLine(int line);

@@ -27,7 +27,7 @@ namespace vaskelith {
 namespace {
 const char* const kSection = "GAME";
 
-bool refusedInCombatZone(Game& g, const char* message) {
+bool refusedInCombatZone(Game& g, const std::string& message) {
     if (g.s.currentArea.combatZone != 1) return false;
     playSound(g, "ban");
     showActionMessage(g, message);
@@ -46,13 +46,13 @@ std::filesystem::path saveDirectory(Game& g) {
 std::optional<SaveLines> savableLines(Game& g) {
     SaveLines lines = g.s.saveLines;
     packSaveLayout(g.s, lines);
-    const std::optional<std::string> wrong = checkSaveLayout(lines);
+    const std::optional<std::string> wrong = checkSaveLayout(lines, g.texts);
     if (!wrong) return lines;
     playSound(g, "cant");
     if (g.s.currentChapter == 0 || g.s.hitPoints <= 0)
-        showMessage(g, "现在没有可以保存的游戏：请先开始新游戏或者读取游戏。");
+        showMessage(g, g.texts[Text::NothingToSave]);
     else
-        showMessage(g, "游戏没有保存：这个游戏的状态有误（" + *wrong + "），保存了也无法读取。");
+        showMessage(g, g.texts.format(Text::NotSavedFaulty, {{"fault", *wrong}}));
     return std::nullopt;
 }
 
@@ -71,25 +71,25 @@ bool writeSaveFile(Game& g, const std::string& fileName) {
         playSound(g, "save");
         // The words matter after a file dialog: coming back to the game the
         // player hears which file now holds it.
-        showMessage(g, "游戏已保存：" + std::filesystem::path(fileName).stem().string());
+        showMessage(g, g.texts.format(Text::GameSaved, {{"name", std::filesystem::path(fileName).stem().string()}}));
     } else {
         // Telling the player is the point: a save that silently failed is a
         // lost game later.
         playSound(g, "error");
-        showMessage(g, "游戏没有保存成功：无法写入这个文件。");
+        showMessage(g, g.texts[Text::NotSavedUnwritable]);
     }
     g.platform.setEnabled(Control::ActionList, true);
     g.platform.setFocus(Control::ActionList);
     return written;
 }
 
-std::string loadRefusal(StoreOpenError error) {
+Text loadRefusal(StoreOpenError error) {
     switch (error) {
-        case StoreOpenError::NotAFile: return "无法读取：选择的不是一个存档文件。";
-        case StoreOpenError::TooLarge: return "无法读取：这个文件太大，不是本游戏的存档。";
-        case StoreOpenError::Missing: return "无法读取：这个文件不存在。";
-        case StoreOpenError::Unreadable: return "无法读取这个存档：读取文件时出错。";
-        default: return "无法读取这个存档：文件已损坏，或者不是本游戏的存档。";
+        case StoreOpenError::NotAFile: return Text::LoadNotAFile;
+        case StoreOpenError::TooLarge: return Text::LoadTooLarge;
+        case StoreOpenError::Missing: return Text::LoadMissing;
+        case StoreOpenError::Unreadable: return Text::LoadUnreadable;
+        default: return Text::LoadDamaged;
     }
 }
 }  // namespace
@@ -106,10 +106,10 @@ void packSaveLines(Game& g) { packSaveLayout(g.s, g.s.saveLines); }
 
 void unpackSaveLines(Game& g) {
     GameState& s = g.s;
-    fillTypeTables(s);
+    fillTypeTables(s, g.texts);
     s.load = 0;  // summed again from the carried items as their lines are read
     unpackSaveLayout(s, s.saveLines);
-    fillChapterTable(s);  // the stories name the loaded player
+    fillChapterTable(s, g.texts);  // the stories name the loaded player
     g.platform.setMenuChecked(MenuItem::GameMusic, s.musicOff == 0);
     g.platform.setMenuChecked(MenuItem::InstantInfo, s.instantInfoOff == 0);
 
@@ -136,7 +136,7 @@ void unpackSaveLines(Game& g) {
 }
 
 void saveGame(Game& g) {
-    if (refusedInCombatZone(g, "这里是战斗区，不能保存游戏！")) return;
+    if (refusedInCombatZone(g, g.texts[Text::NoSaveInCombat])) return;
     if (g.fileDialog.fileName.empty()) {
         saveGameAs(g);
         return;
@@ -152,14 +152,14 @@ void saveGame(Game& g) {
 }
 
 void saveGameAs(Game& g) {
-    if (refusedInCombatZone(g, "这里是战斗区，不能保存游戏！")) return;
+    if (refusedInCombatZone(g, g.texts[Text::NoSaveInCombat])) return;
     // Refused before the dialog: there is no point choosing a file for
     // nothing.
     const std::optional<SaveLines> lines = savableLines(g);
     if (!lines) return;
     g.platform.setEnabled(Control::ActionList, false);
     g.s.saveLines = *lines;
-    g.fileDialog.title = "保存游戏记录";
+    g.fileDialog.title = g.texts[Text::SaveDialogTitle];
     g.fileDialog.save = true;
     g.fileDialog.initialDirectory = saveDirectory(g).string();
     g.fileDialog.defaultExtension = "scfg";
@@ -176,11 +176,11 @@ void saveGameAs(Game& g) {
 }
 
 void loadGame(Game& g) {
-    if (refusedInCombatZone(g, "这里是战斗区，不能读取游戏！")) return;
-    g.fileDialog.title = "读取游戏记录";
+    if (refusedInCombatZone(g, g.texts[Text::NoLoadInCombat])) return;
+    g.fileDialog.title = g.texts[Text::LoadDialogTitle];
     g.fileDialog.save = false;
     g.fileDialog.initialDirectory = saveDirectory(g).string();
-    g.fileDialog.filter = "配置文件(*.scfg)|*.scfg";
+    g.fileDialog.filter = g.texts[Text::SaveFileFilter];
     const std::optional<std::string> chosen = g.platform.fileDialog(g.fileDialog);
     // The running game is kept until the chosen file has been read and found
     // sound; only then is it replaced.
@@ -198,14 +198,14 @@ void loadGame(Game& g) {
         readStoreKeys(g.platform, *chosen, password, kSection, keys, values, &error, maxSaveFileBytes());
     std::optional<std::string> problem;
     if (!opened) {
-        problem = loadRefusal(error);
+        problem = g.texts[loadRefusal(error)];
     } else if (std::all_of(values.begin(), values.end(), [](const std::string& v) { return v.empty(); })) {
-        problem = "这个文件里没有游戏记录。";
+        problem = g.texts[Text::NoGameInFile];
     } else {
         SaveLines lines;
         for (int i = 1; i <= kSaveLineCount; ++i) lines[i] = values[static_cast<std::size_t>(i - 1)];
-        if (std::optional<std::string> wrong = checkSaveLayout(lines))
-            problem = "这个存档的内容有误（" + *wrong + "），无法读取。";
+        if (std::optional<std::string> wrong = checkSaveLayout(lines, g.texts))
+            problem = g.texts.format(Text::SaveContentWrong, {{"fault", *wrong}});
     }
     if (problem) {
         playSound(g, "error");
@@ -223,7 +223,7 @@ void loadGame(Game& g) {
     playSound(g, "finish");
     // Before the game is rebuilt: a chapter that starts again or the end of
     // the game then has the last word.
-    showMessage(g, "游戏已读取");
+    showMessage(g, g.texts[Text::GameLoaded]);
     unpackSaveLines(g);
 }
 

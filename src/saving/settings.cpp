@@ -48,7 +48,7 @@ const char* onOff(bool on) { return on ? "on" : "off"; }
 
 struct Password {
     std::optional<std::string> value;
-    std::optional<std::string> problem;
+    std::optional<Text> problem;
 };
 
 // Blanks around the password are not part of it: an editor may have left
@@ -59,7 +59,7 @@ Password readPassword(const Platform& platform) {
     const std::optional<std::string> value = settingValue(file.text, kPasswordKey);
     if (!value) return {};
     const auto first = value->find_first_not_of(" \t");
-    if (first == std::string::npos) return {std::nullopt, "存档密码是空的"};
+    if (first == std::string::npos) return {std::nullopt, Text::SettingsPasswordEmpty};
     return {value->substr(first, value->find_last_not_of(" \t") - first + 1), std::nullopt};
 }
 }  // namespace
@@ -68,13 +68,13 @@ std::string storePassword(const Platform& platform) {
     return readPassword(platform).value.value_or(kDefaultStorePassword);
 }
 
-std::optional<std::string> settingsProblem(const Platform& platform) { return readPassword(platform).problem; }
+std::optional<Text> settingsProblem(const Platform& platform) { return readPassword(platform).problem; }
 
 std::string storePasswordTellingOnce(Game& g) {
     const Password password = readPassword(g.platform);
     if (password.problem && !g.settingsProblemTold) {
         g.settingsProblemTold = true;
-        showMessage(g, "设置文件settings.ini无法使用（" + *password.problem + "），存档使用游戏自带的密码。");
+        showMessage(g, g.texts.format(Text::SettingsUnusable, {{"problem", g.texts[*password.problem]}}));
     }
     return password.value.value_or(kDefaultStorePassword);
 }
@@ -104,13 +104,15 @@ std::optional<std::string> savePlayerSettings(Game& g) {
     // A file that is there but cannot be read would be replaced by the
     // settings alone, and the password of the saved games would be lost.
     SettingsFile read = readSettingsFile(file);
-    if (read.problem) return "无法读取设置文件 " + file.string();
+    if (read.problem) return g.texts.format(Text::SettingsUnreadableFile, {{"file", file.string()}});
     SettingsText& settings = read.text;
     setSetting(settings, kMusicVolumeKey, decimal(g.s.musicVolume));
     setSetting(settings, kEffectsVolumeKey, decimal(g.s.effectsVolume));
     for (const Switch& s : kSwitches) setSetting(settings, s.key, onOff(g.s.*s.off != 1));
     setSetting(settings, kSpeechKey, onOff(g.speechOn));
-    return writeSettingsFile(file, settings);
+    if (!writeSettingsFile(file, settings))
+        return g.texts.format(Text::SettingsUnwritableFile, {{"file", file.string()}});
+    return std::nullopt;
 }
 
 }  // namespace vaskelith

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 
 class Platform;
@@ -29,7 +31,7 @@ std::optional<std::string> savePlayerSettings(Game& g);
 
 // Why a settings file that exists cannot be used (unreadable, not text, an
 // empty password); nothing when it is missing or fine.
-std::optional<std::string> settingsProblem(const Platform& platform);
+std::optional<Text> settingsProblem(const Platform& platform);
 
 // The password, and the first time in this game that the settings file
 // cannot be used, a word on the message line about it.

@@ -151,20 +151,18 @@ SettingsFile readSettingsFile(const std::filesystem::path& file) {
     FileReadError error{};
     const std::optional<std::string> bytes = readWholeFile(file, kMaxSettingsBytes, &error);
     if (!bytes) {
-        if (error != FileReadError::Missing) read.problem = "无法读取这个文件";
+        if (error != FileReadError::Missing) read.problem = Text::SettingsFileUnreadable;
         return read;
     }
     if (std::optional<SettingsText> text = decodeSettings(*bytes))
         read.text = std::move(*text);
     else
-        read.problem = "文件不是文本";
+        read.problem = Text::SettingsFileNotText;
     return read;
 }
 
-std::optional<std::string> writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings) {
-    if (!makeDirectories(file.parent_path()) || !atomicWriteFile(file, formatSettings(settings)))
-        return "无法写入设置文件 " + file.string();
-    return std::nullopt;
+bool writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings) {
+    return makeDirectories(file.parent_path()) && atomicWriteFile(file, formatSettings(settings));
 }
 
 }  // namespace vaskelith

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 
 struct SettingsText {
@@ -28,16 +30,16 @@ std::optional<SettingsText> decodeSettings(const std::string& bytes);
 
 struct SettingsFile {
     SettingsText text;
-    // Why a file that is there cannot be used, in words for the player;
+    // Why a file that is there cannot be used, as the player is told it;
     // nothing when it is fine or missing (a missing file reads as empty).
-    std::optional<std::string> problem;
+    std::optional<Text> problem;
 };
 
 // The one way the settings file is read and the one way it is written.
 SettingsFile readSettingsFile(const std::filesystem::path& file);
 // Writes the whole file at once (atomically, through the files module),
-// creating its directory. Nothing when it was written, else why not.
-std::optional<std::string> writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings);
+// creating its directory. False when it could not be written.
+bool writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings);
 
 // The value of the first line whose key is `key`, as written after the "="
 // (a password may hold blanks); blanks around the key do not count, and "#"

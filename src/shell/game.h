@@ -8,17 +8,21 @@
 
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
 struct Game {
-    explicit Game(Platform& p) : statePtr(createGameState()), s(*statePtr), platform(p) {}
+    explicit Game(Platform& p, const Texts& t = builtInTexts())
+        : statePtr(createGameState()), s(*statePtr), platform(p), texts(t) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     std::unique_ptr<GameState> statePtr;
     GameState& s;
     Platform& platform;
+    // Every text the player reads or hears (content: never changed).
+    const Texts& texts;
     // The file dialog 存取通用对话框 keeps its properties between uses.
     FileDialogRequest fileDialog;
     // The player has heard that the settings file cannot be used; said once.

@@ -12,7 +12,7 @@ std::string spokenToo(Game& g, const std::string& text) {
     if (!g.speechOn || g.platform.speak(text)) return text;
     g.speechOn = false;
     g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
-    return text + "（" + kSpeechServiceMissing + "，语音朗读已关闭）";
+    return g.texts.format(Text::SpeechTurnedOffMissing, {{"text", text}, {"why", g.texts[Text::SpeechServiceMissing]}});
 }
 
 void putOnMessageLine(Game& g, const std::string& text) {
@@ -34,13 +34,17 @@ void remember(Game& g, const std::string& text) {
 // named as such so that the player knows where the stepping ends.
 void recall(Game& g, std::size_t at, bool named) {
     if (g.messageHistory.empty()) {
-        putOnMessageLine(g, spokenToo(g, "还没有消息。"));
+        putOnMessageLine(g, spokenToo(g, g.texts[Text::NoMessagesYet]));
         return;
     }
     g.historyAt = at;
     const std::string& text = g.messageHistory[at];
-    const char* name = !named ? "" : at + 1 == g.messageHistory.size() ? "最新一条：" : at == 0 ? "最早一条：" : "";
-    putOnMessageLine(g, spokenToo(g, name + text));
+    const bool newest = named && at + 1 == g.messageHistory.size();
+    const bool oldest = named && !newest && at == 0;
+    const std::string said = newest   ? g.texts.format(Text::NewestMessage, {{"text", text}})
+                             : oldest ? g.texts.format(Text::OldestMessage, {{"text", text}})
+                                      : text;
+    putOnMessageLine(g, spokenToo(g, said));
 }
 }  // namespace
 
@@ -60,14 +64,15 @@ void restoreMessageLine(Game& g) {
     putOnMessageLine(g, g.messageLine);
 }
 
-void tellCancelled(Game& g) { showMessage(g, "已取消"); }
+void tellCancelled(Game& g) { showMessage(g, g.texts[Text::Cancelled]); }
 
 void showActionMessage(Game& g, const std::string& text) {
     if (g.s.instantInfoOff != 1) showMessage(g, text);
 }
 
 void showInfoWindow(Game& g) {
-    if (g.speechOn && !g.platform.speak(g.s.infoTitle + "。" + g.s.infoText)) {
+    if (g.speechOn &&
+        !g.platform.speak(g.texts.format(Text::InfoSpoken, {{"title", g.s.infoTitle}, {"text", g.s.infoText}}))) {
         g.speechOn = false;
         g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
     }

@@ -9,8 +9,6 @@ struct Game;
 
 // How many of the latest messages the player can read again.
 inline constexpr std::size_t kMessageHistoryLength = 100;
-// Why direct speech is not heard.
-inline constexpr const char* kSpeechServiceMissing = "无法连接系统的语音服务speech-dispatcher";
 
 // Puts text on the message line: the action list's one, selected item. It
 // is kept in the message history and, with direct speech on, also spoken.

@@ -27,6 +27,7 @@ public:
         }
     }
     const GameState& state() const override { return session_->game.s; }
+    const Texts& texts() const override { return session_->game.texts; }
     long long now() const override { return session_->platform.now(); }
     int untilIdle() const override {
         if (state().playerBusy == 0) return 0;

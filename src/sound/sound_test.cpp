@@ -8,32 +8,19 @@ namespace vaskelith {
 
 namespace {
 const SoundTestEntry kSoundTestEntries[] = {
-    {"step10", "脚步声之一"},
-    {"beepstep10", "发现出口或物品"},
-    {"hitwall1", "到达边缘"},
-    {"barrier", "遇到障碍物"},
-    {"cant", "不能使用"},
-    {"ban", "禁止操作"},
-    {"alarm1", "一步远的报警"},
-    {"alarm10", "10步远的报警"},
-    {"alarm5l", "不在射程内的左方（西面）报警"},
-    {"alarm5r", "不在射程内的右方（东面）报警"},
-    {"alarm5u", "不在射程内的前方（北面）报警"},
-    {"alarm5d", "不在射程内的后方（南面）报警"},
-    {"gun1los", "枪声之一"},
-    {"gun1suc", "击中敌人"},
-    {"atk1", "敌人攻击之一"},
-    {"die1", "敌人死亡之一"},
-    {"sword", "获得刀剑"},
-    {"gun", "获得枪支"},
-    {"getarmor", "获得甲胄"},
-    {"getthing", "获得物品"},
-    {"empty", "缺少当前物品"},
-    {"nobullet", "缺少弹药"},
-    {"lock1", "出口被锁"},
-    {"lock2", "容器被锁"},
-    {"wait", "读取保存等待"},
-    {"heartbeat", "体力不足三分之一的心跳"},
+    {"step10", Text::SoundStep},        {"beepstep10", Text::SoundSomethingHere},
+    {"hitwall1", Text::SoundEdge},      {"barrier", Text::SoundObstacle},
+    {"cant", Text::SoundCannot},        {"ban", Text::SoundForbidden},
+    {"alarm1", Text::SoundAlarmNear},   {"alarm10", Text::SoundAlarmFar},
+    {"alarm5l", Text::SoundAlarmWest},  {"alarm5r", Text::SoundAlarmEast},
+    {"alarm5u", Text::SoundAlarmNorth}, {"alarm5d", Text::SoundAlarmSouth},
+    {"gun1los", Text::SoundGunshot},    {"gun1suc", Text::SoundHit},
+    {"atk1", Text::SoundEnemyStrike},   {"die1", Text::SoundEnemyDeath},
+    {"sword", Text::SoundGotBlade},     {"gun", Text::SoundGotGun},
+    {"getarmor", Text::SoundGotArmour}, {"getthing", Text::SoundGotItem},
+    {"empty", Text::SoundEmptyHand},    {"nobullet", Text::SoundNoAmmunition},
+    {"lock1", Text::SoundExitLocked},   {"lock2", Text::SoundContainerLocked},
+    {"wait", Text::SoundWaiting},       {"heartbeat", Text::SoundHeartbeat},
 };
 }  // namespace
 
@@ -48,11 +35,11 @@ void soundTestWindowCreated(Game& g) {
     int i = 1;
     for (const SoundTestEntry& entry : kSoundTestEntries) {
         g.s.soundNames[i] = entry.sound;
-        g.s.soundDescriptions[i] = entry.description;
+        g.s.soundDescriptions[i] = g.texts[entry.description];
         ++i;
     }
     g.platform.listClear(Control::SoundTestList);
-    g.platform.listAdd(Control::SoundTestList, "按上下光标选择某音效,按空格键试听。");
+    g.platform.listAdd(Control::SoundTestList, g.texts[Text::SoundTestHowTo]);
     for (int k = 1; k <= 30; ++k)
         if (!g.s.soundDescriptions[k].empty()) g.platform.listAdd(Control::SoundTestList, g.s.soundDescriptions[k]);
     g.platform.listSetCurrent(Control::SoundTestList, 0);

@@ -3,12 +3,14 @@
 
 #include <span>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 struct Game;
 
 struct SoundTestEntry {
     const char* sound;
-    const char* description;
+    Text description;
 };
 
 // The list in the order the window shows it.

@@ -1,5 +1,7 @@
 #include "types/type_tables.h"
 
+#include <optional>
+
 #include "world/game_state.h"
 
 namespace vaskelith {
@@ -7,90 +9,91 @@ namespace vaskelith {
 namespace {
 struct TrapRow {
     int row;
-    const char* name;
+    Text name;
     int period;
     int damage;
     const char* sound;
 };
 
 const TrapRow kTrapRows[] = {
-    {1, "火坑", 0, 20, "fire"},       {2, "电箱", 0, 40, "electric"}, {3, "硫酸池", 0, 80, "acid"},
-    {4, "漩涡", 0, 100, "whirlpool"}, {5, "铡刀", 3, 200, "blade"},   {6, "暗箭", 2, 300, "arrows"},
+    {1, Text::HazardFirePit, 0, 20, "fire"},  {2, Text::HazardElectricBox, 0, 40, "electric"},
+    {3, Text::HazardAcidPool, 0, 80, "acid"}, {4, Text::HazardWhirlpool, 0, 100, "whirlpool"},
+    {5, Text::HazardBlade, 3, 200, "blade"},  {6, Text::HazardHiddenArrows, 2, 300, "arrows"},
 };
 
 struct ToolRow {
     int row;
-    const char* name;
+    Text name;
     const char* sound;
     int passwordSlot;
-    const char* description;
+    std::optional<Text> description;
 };
 
 const ToolRow kToolRows[] = {
-    {1, "小钥匙", "key", 0, ""},
-    {2, "仓库钥匙", "key", 0, ""},
-    {3, "房门钥匙", "key", 0, ""},
-    {4, "铁钥匙", "key", 0, ""},
-    {5, "金属卡", "card", 0, ""},
-    {6, "铜钥匙", "key", 0, ""},
-    {7, "银钥匙", "key", 0, ""},
-    {8, "金钥匙", "key", 0, ""},
-    {9, "红色钥匙", "key", 0, ""},
-    {10, "黄钥匙", "key", 0, ""},
-    {11, "蓝钥匙", "key", 0, ""},
-    {12, "绿钥匙", "key", 0, ""},
-    {13, "黑钥匙", "key", 0, ""},
-    {14, "白钥匙", "key", 0, ""},
-    {15, "红色磁卡", "card", 0, ""},
-    {16, "黄色磁卡", "card", 0, ""},
-    {17, "蓝色磁卡", "card", 0, ""},
-    {18, "绿色磁卡", "card", 0, ""},
-    {19, "银色磁卡", "card", 0, ""},
-    {20, "金色磁卡", "card", 0, ""},
-    {21, "密码纸", "paper", 1, "纸上写着一串数字:"},
-    {22, "密码卡片", "card", 2, "卡片上印着一串数字:"},
+    {1, Text::ToolSmallKey, "key", 0, {}},
+    {2, Text::ToolStoreKey, "key", 0, {}},
+    {3, Text::ToolDoorKey, "key", 0, {}},
+    {4, Text::ToolIronKey, "key", 0, {}},
+    {5, Text::ToolMetalCard, "card", 0, {}},
+    {6, Text::ToolCopperKey, "key", 0, {}},
+    {7, Text::ToolSilverKey, "key", 0, {}},
+    {8, Text::ToolGoldKey, "key", 0, {}},
+    {9, Text::ToolRedKey, "key", 0, {}},
+    {10, Text::ToolYellowKey, "key", 0, {}},
+    {11, Text::ToolBlueKey, "key", 0, {}},
+    {12, Text::ToolGreenKey, "key", 0, {}},
+    {13, Text::ToolBlackKey, "key", 0, {}},
+    {14, Text::ToolWhiteKey, "key", 0, {}},
+    {15, Text::ToolRedCard, "card", 0, {}},
+    {16, Text::ToolYellowCard, "card", 0, {}},
+    {17, Text::ToolBlueCard, "card", 0, {}},
+    {18, Text::ToolGreenCard, "card", 0, {}},
+    {19, Text::ToolSilverCard, "card", 0, {}},
+    {20, Text::ToolGoldCard, "card", 0, {}},
+    {21, Text::ToolPasswordPaper, "paper", 1, Text::ToolPasswordPaperAbout},
+    {22, Text::ToolPasswordCard, "card", 2, Text::ToolPasswordCardAbout},
 };
 
 struct SwitchRow {
     int row;
-    const char* name;
+    Text name;
     int onTicks;
     const char* sound;
 };
 
 const SwitchRow kSwitchRows[] = {
-    {1, "按钮", 20, "button"},
-    {2, "开关", 40, "click"},
+    {1, Text::SwitchButton, 20, "button"},
+    {2, Text::SwitchLever, 40, "click"},
 };
 }  // namespace
 
-void fillTrapTypes(GameState& s) {
+void fillTrapTypes(GameState& s, const Texts& texts) {
     for (const TrapRow& r : kTrapRows) {
         TrapRecord& t = s.trapTypes[r.row];
-        t.name = r.name;
+        t.name = texts[r.name];
         t.period = r.period;
         t.damage = r.damage;
         t.sound = r.sound;
     }
 }
 
-void fillToolTypes(GameState& s) {
+void fillToolTypes(GameState& s, const Texts& texts) {
     for (int i = 1; i <= s.toolTypes.size(); ++i) s.toolTypes[i].keyNumber = i;
     for (const ToolRow& r : kToolRows) {
         ToolRecord& t = s.toolTypes[r.row];
-        t.name = r.name;
+        t.name = texts[r.name];
         // Writing the description afresh drops any password digits a
         // previous game appended to it.
-        t.description = r.description;
+        t.description = r.description ? texts[*r.description] : "";
         t.passwordSlot = r.passwordSlot;
         t.sound = r.sound;
     }
 }
 
-void fillSwitchTypes(GameState& s) {
+void fillSwitchTypes(GameState& s, const Texts& texts) {
     for (const SwitchRow& r : kSwitchRows) {
         SwitchRecord& w = s.switchTypes[r.row];
-        w.name = r.name;
+        w.name = texts[r.name];
         w.onTicks = r.onTicks;
         w.sound = r.sound;
     }

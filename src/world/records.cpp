@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "world/texts.h"
+
 namespace vaskelith {
 
 // A copy of an area is then one block copy of its cells.
@@ -53,18 +55,36 @@ bool AreaMap::operator==(const AreaMap& other) const {
     return true;
 }
 
-TextRef bodyObjectName(const std::string& enemyName) {
-    // One cache per thread: the numbers of the text table are the same for
-    // every thread, so no lock is needed. A game meets a few dozen names.
-    thread_local std::unordered_map<std::string, TextRef> bodies;
-    auto found = bodies.find(enemyName);
-    if (found == bodies.end()) found = bodies.emplace(enemyName, TextRef(enemyName + "的尸体")).first;
+TextRef bodyObjectName(const Texts& texts, const std::string& enemyName) {
+    // One cache per thread and catalogue: the numbers of the text table are
+    // the same for every thread, so no lock is needed. A game meets a few
+    // dozen names.
+    thread_local std::unordered_map<const Texts*, std::unordered_map<std::string, TextRef>> bodies;
+    auto& named = bodies[&texts];
+    auto found = named.find(enemyName);
+    if (found == named.end())
+        found = named.emplace(enemyName, TextRef(texts.format(Text::BodyObjectName, {{"name", enemyName}}))).first;
     return found->second;
 }
 
-TextRef bodyContainer() {
-    static const TextRef container(kBodyContainer);
-    return container;
+const char* headingName(PatrolHeading heading) {
+    switch (heading) {
+        case PatrolHeading::None: break;
+        case PatrolHeading::East: return "east";
+        case PatrolHeading::West: return "west";
+        case PatrolHeading::South: return "south";
+        case PatrolHeading::North: return "north";
+    }
+    return "";
 }
+
+std::optional<PatrolHeading> headingNamed(std::string_view name) {
+    for (PatrolHeading h :
+         {PatrolHeading::None, PatrolHeading::East, PatrolHeading::West, PatrolHeading::South, PatrolHeading::North})
+        if (name == headingName(h)) return h;
+    return std::nullopt;
+}
+
+TextRef bodyContainer(const Texts& texts) { return TextRef(texts[Text::BodyContainer]); }
 
 }  // namespace vaskelith

@@ -4,13 +4,16 @@
 // Field order follows the game's data model; the spare fields are kept so the
 // records stay complete even where nothing reads them.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/fixed_array.h"
 #include "world/text_ref.h"
 
 namespace vaskelith {
+class Texts;
 
 inline constexpr int kMapSize = 60;
 inline constexpr int kEnemySlots = 10;
@@ -20,12 +23,33 @@ inline constexpr int kRecordableEnemies = 9;
 inline constexpr int kTrapSlots = 5;
 inline constexpr int kSwitchSlots = 5;
 
+// What a cell is beyond its floor: a way out of the area, something in the
+// way, or open floor.
+enum class CellKind { Open, Passage, Obstacle };
+inline constexpr CellKind kPassage = CellKind::Passage;
+inline constexpr CellKind kObstacle = CellKind::Obstacle;
+// Where a cell is, for the weapons that work there: in water only a weapon
+// made for water does.
+enum class Environment { None, Water };
+inline constexpr Environment kWater = Environment::Water;
+// The kind of enemy a weapon is made against: an ordinary enemy is hit by
+// every weapon, an insect or a vehicle only by a weapon made against it.
+enum class EnemyKind { Ordinary, Insect, Vehicle };
+// A gun spends ammunition; a blade does not.
+enum class WeaponClass { Blade, Gun };
+// The way a patrolling enemy walks now; None: it has not begun to patrol.
+enum class PatrolHeading { None, East, West, South, North };
+// How the level data and the developer's dumps spell a heading: east, west,
+// south, north ("" for None).
+const char* headingName(PatrolHeading heading);
+std::optional<PatrolHeading> headingNamed(std::string_view name);
+
 struct EnemyRecord {
     std::string name;
     std::string spareText;
     int experience = 0;
     int deathKind = 0;  // 0 vanishes, 1 leaves a body, 2 ends the chapter
-    std::string enemyKind;
+    EnemyKind enemyKind = EnemyKind::Ordinary;
     int typeNumber = 0;
     int engaged = 0;
     int maxHitPoints = 0;
@@ -41,7 +65,7 @@ struct EnemyRecord {
     int patrolSouth = 0;
     int patrolEast = 0;
     int patrolNorth = 0;
-    std::string heading;
+    PatrolHeading heading = PatrolHeading::None;
     int x = 0;
     int y = 0;
     int spareNumber = 0;
@@ -60,10 +84,10 @@ struct WeaponRecord {
     std::string description;
     int grade = 0;
     int typeNumber = 0;
-    std::string weaponClass;  // "剑" blade or "枪" gun
+    WeaponClass weaponClass = WeaponClass::Blade;
     std::string ammoType;
-    std::string environment;
-    std::string targetKind;
+    Environment environment = Environment::None;  // Water: it works in water too
+    EnemyKind targetKind = EnemyKind::Ordinary;   // Ordinary: made against no kind
     int ammo = 0;
     int capacity = 0;
     int attack = 0;
@@ -185,24 +209,19 @@ struct ChapterRecord {
     bool operator==(const ChapterRecord&) const = default;
 };
 
-inline const char* const kPassage = "通道";
-inline const char* const kObstacle = "障碍";
-inline const char* const kWater = "水";
-// The container a dead enemy leaves: its body, holding its loot.
-inline const char* const kBodyContainer = "尸体";
 // The texts of a body left where an enemy died: "<name>的尸体", in the
-// container kBodyContainer. Entering an area lays out every body of the
-// change log again, so both come from a small cache rather than from the
-// shared text table each time.
-TextRef bodyObjectName(const std::string& enemyName);
-TextRef bodyContainer();
+// container that is a body, holding its loot. Entering an area lays out
+// every body of the change log again, so both come from a small cache
+// rather than from the shared text table each time.
+TextRef bodyObjectName(const Texts& texts, const std::string& enemyName);
+TextRef bodyContainer(const Texts& texts);
 
 struct MapCell {
     TextRef spareText;
     TextRef containerName;
     int spareNumber = 0;
-    TextRef kind;  // "通道" exit, "障碍" obstacle, "" open floor
-    TextRef environment;
+    CellKind kind = CellKind::Open;
+    Environment environment = Environment::None;
     int floorSound = 0;
     int stepTime = 0;
     int lockNumber = 0;
@@ -219,6 +238,8 @@ struct MapCell {
     int requiredSwitch = 0;
     int switchNumber = 0;
     TextRef exitSound;
+    // A dead enemy's body lies here, the container of its loot.
+    bool body = false;
 
     bool operator==(const MapCell&) const = default;
 };

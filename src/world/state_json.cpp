@@ -32,6 +32,7 @@ class Object {
 public:
     Object& field(const char* name, int value) { return raw(name, std::to_string(value)); }
     Object& field(const char* name, const std::string& value) { return raw(name, jsonString(value)); }
+    Object& field(const char* name, const char* value) { return raw(name, jsonString(value)); }
     Object& raw(const char* name, const std::string& json) {
         text_ += (text_.size() > 1 ? ", \"" : "\"") + std::string(name) + "\": " + json;
         return *this;
@@ -41,6 +42,29 @@ public:
 private:
     std::string text_ = "{";
 };
+
+// The kinds the rules compare, spelt for a developer reading a dump.
+const char* nameOf(CellKind kind) {
+    switch (kind) {
+        case CellKind::Open: break;
+        case CellKind::Passage: return "passage";
+        case CellKind::Obstacle: return "obstacle";
+    }
+    return "";
+}
+
+const char* nameOf(Environment environment) { return environment == Environment::Water ? "water" : ""; }
+
+const char* nameOf(EnemyKind kind) {
+    switch (kind) {
+        case EnemyKind::Ordinary: break;
+        case EnemyKind::Insect: return "insect";
+        case EnemyKind::Vehicle: return "vehicle";
+    }
+    return "";
+}
+
+const char* nameOf(WeaponClass weaponClass) { return weaponClass == WeaponClass::Gun ? "gun" : "blade"; }
 
 template <typename Array>
 std::string list(const Array& items) {
@@ -80,8 +104,8 @@ std::string toJson(const MapCell& c) {
         .field("spareText", c.spareText)
         .field("containerName", c.containerName)
         .field("spareNumber", c.spareNumber)
-        .field("kind", c.kind)
-        .field("environment", c.environment)
+        .field("kind", nameOf(c.kind))
+        .field("environment", nameOf(c.environment))
         .field("floorSound", c.floorSound)
         .field("stepTime", c.stepTime)
         .field("lockNumber", c.lockNumber)
@@ -107,7 +131,7 @@ std::string toJson(const EnemyRecord& e) {
         .field("spareText", e.spareText)
         .field("experience", e.experience)
         .field("deathKind", e.deathKind)
-        .field("enemyKind", e.enemyKind)
+        .field("enemyKind", nameOf(e.enemyKind))
         .field("typeNumber", e.typeNumber)
         .field("engaged", e.engaged)
         .field("maxHitPoints", e.maxHitPoints)
@@ -123,7 +147,7 @@ std::string toJson(const EnemyRecord& e) {
         .field("patrolSouth", e.patrolSouth)
         .field("patrolEast", e.patrolEast)
         .field("patrolNorth", e.patrolNorth)
-        .field("heading", e.heading)
+        .field("heading", headingName(e.heading))
         .field("x", e.x)
         .field("y", e.y)
         .field("spareNumber", e.spareNumber)
@@ -142,10 +166,10 @@ std::string toJson(const WeaponRecord& w) {
         .field("description", w.description)
         .field("grade", w.grade)
         .field("typeNumber", w.typeNumber)
-        .field("weaponClass", w.weaponClass)
+        .field("weaponClass", nameOf(w.weaponClass))
         .field("ammoType", w.ammoType)
-        .field("environment", w.environment)
-        .field("targetKind", w.targetKind)
+        .field("environment", nameOf(w.environment))
+        .field("targetKind", nameOf(w.targetKind))
         .field("ammo", w.ammo)
         .field("capacity", w.capacity)
         .field("attack", w.attack)

@@ -79,7 +79,7 @@ HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options
     // Design-time state of the windows: the action list starts disabled with
     // its one drawn item, and the settings start as the menu table says.
     enabled_[Control::ActionList] = false;
-    lists_[Control::ActionList] = ListState{{"游戏开始"}, 0};
+    lists_[Control::ActionList] = ListState{{texts()[Text::GameStartItem]}, 0};
     for (const MenuEntry& entry : menuEntries())
         if (entry.checkable) checked_[entry.item] = entry.checkedAtStart;
 }
@@ -130,7 +130,7 @@ void HeadlessPlatform::typeCharacter(char32_t character) {
 void HeadlessPlatform::chooseMenu(MenuItem item) {
     inputArrived();
     if (mainDestroyed_ || dispatcher_ == nullptr) return;
-    record("menu", menuEntry(item).caption);
+    record("menu", vaskelith::caption(texts(), item));
     // A disabled main window (the sound test is open) takes no menu commands,
     // and neither does a hidden item.
     if (isEnabled(Control::MainWindow) && menuVisible(item)) dispatcher_->menuChosen(item);
@@ -283,7 +283,7 @@ void HeadlessPlatform::destroyMainWindow() {
 
 void HeadlessPlatform::setMenuChecked(MenuItem item, bool checked) {
     checked_[item] = checked;
-    record("check", std::string(menuEntry(item).caption) + (checked ? " on" : " off"));
+    record("check", vaskelith::caption(texts(), item) + (checked ? " on" : " off"));
 }
 
 bool HeadlessPlatform::menuChecked(MenuItem item) const {
@@ -293,7 +293,7 @@ bool HeadlessPlatform::menuChecked(MenuItem item) const {
 
 void HeadlessPlatform::setMenuVisible(MenuItem item, bool visible) {
     visible_[item] = visible;
-    record(visible ? "show" : "hide", menuEntry(item).caption);
+    record(visible ? "show" : "hide", vaskelith::caption(texts(), item));
 }
 
 void HeadlessPlatform::setTimerInterval(Timer timer, int milliseconds) {

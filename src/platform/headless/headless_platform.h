@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
@@ -35,6 +36,9 @@ public:
         // answers (the difficulty box asks until it gets 1, 2 or 3): the
         // script can never go on. The default prints why and ends the process.
         std::function<void(const std::string& why)> onStall;
+        // The texts of the windows and menus (the built-in Chinese ones
+        // when none is given); the game of the session uses the same.
+        const Texts* texts = nullptr;
     };
 
     HeadlessPlatform();
@@ -55,6 +59,9 @@ public:
     void queueAnswer(const std::string& answer);
     // Advances the virtual clock, firing the due timers in order.
     void advance(int milliseconds);
+
+    // The catalogue the windows and menus speak.
+    const Texts& texts() const { return options_.texts ? *options_.texts : builtInTexts(); }
 
     // --- Reading what happened ---
     long long now() const { return now_; }

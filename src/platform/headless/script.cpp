@@ -69,7 +69,7 @@ std::optional<std::string> runScriptLine(HeadlessPlatform& platform, const std::
         return std::nullopt;
     }
     if (command == "menu") {
-        const MenuEntry* entry = findMenuEntry(argument.c_str());
+        const MenuEntry* entry = findMenuEntry(platform.texts(), argument);
         if (entry == nullptr) return "unknown menu item \"" + argument + "\"";
         platform.chooseMenu(entry->item);
         return std::nullopt;

@@ -16,9 +16,8 @@
 namespace vaskelith::qt {
 
 namespace {
-// The game speaks Chinese only, so the dialogs' own buttons do too.
-const QString kOk = QStringLiteral("确定");
-const QString kCancel = QStringLiteral("取消");
+// The dialogs' own buttons speak the game's language.
+QString text(const Texts& texts, Text key) { return QString::fromStdString(texts[key]); }
 
 QString titleOrApplicationName(const std::string& title) {
     return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
@@ -42,38 +41,40 @@ public:
 };
 }  // namespace
 
-bool runMessageBox(QWidget* parent, const std::string& text, const std::string& title, bool withCancel) {
+bool runMessageBox(const Texts& texts, QWidget* parent, const std::string& message, const std::string& title,
+                   bool withCancel) {
     QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("消息框"));
+    box.setObjectName(text(texts, Text::MessageBoxName));
     box.setWindowTitle(titleOrApplicationName(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
-    QPushButton* ok = box.addButton(kOk, QMessageBox::AcceptRole);
-    QPushButton* cancel = withCancel ? box.addButton(kCancel, QMessageBox::RejectRole) : nullptr;
+    box.setText(QString::fromStdString(message));
+    QPushButton* ok = box.addButton(text(texts, Text::OkButton), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        withCancel ? box.addButton(text(texts, Text::CancelButton), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel != nullptr ? cancel : ok);
     box.exec();
     return !withCancel || box.clickedButton() == ok;
 }
 
-std::optional<std::string> runInputBox(QWidget* parent, const std::string& prompt, const std::string& title,
-                                       const std::string& initial) {
+std::optional<std::string> runInputBox(const Texts& texts, QWidget* parent, const std::string& prompt,
+                                       const std::string& title, const std::string& initial) {
     QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("输入框"));
+    dialog.setObjectName(text(texts, Text::InputBoxName));
     dialog.setWindowTitle(titleOrApplicationName(title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(initial));
-    dialog.setOkButtonText(kOk);
-    dialog.setCancelButtonText(kCancel);
+    dialog.setOkButtonText(text(texts, Text::OkButton));
+    dialog.setCancelButtonText(text(texts, Text::CancelButton));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request) {
+std::optional<std::string> runFileDialog(const Texts& texts, QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent, titleOrApplicationName(request.title), QString::fromStdString(request.initialDirectory),
                        qtFileFilter(request.filter));
-    dialog.setObjectName(QStringLiteral("存取通用对话框"));
+    dialog.setObjectName(text(texts, Text::FileDialogName));
     // Qt's own dialog, whose texts the game has in Chinese and whose file
     // list shows Chinese dates.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

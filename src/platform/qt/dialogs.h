@@ -7,14 +7,16 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "world/texts.h"
 
 namespace vaskelith::qt {
 
 // An empty title shows the application's name instead.
-bool runMessageBox(QWidget* parent, const std::string& text, const std::string& title, bool withCancel);
+bool runMessageBox(const Texts& texts, QWidget* parent, const std::string& text, const std::string& title,
+                   bool withCancel);
 // Integer entry still takes any text: the game checks what was typed.
-std::optional<std::string> runInputBox(QWidget* parent, const std::string& prompt, const std::string& title,
-                                       const std::string& initial);
-std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request);
+std::optional<std::string> runInputBox(const Texts& texts, QWidget* parent, const std::string& prompt,
+                                       const std::string& title, const std::string& initial);
+std::optional<std::string> runFileDialog(const Texts& texts, QWidget* parent, const FileDialogRequest& request);
 
 }  // namespace vaskelith::qt

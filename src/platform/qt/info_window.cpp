@@ -7,16 +7,16 @@
 
 namespace vaskelith::qt {
 
-InfoWindow::InfoWindow() {
-    setObjectName(QStringLiteral("信息窗口"));
+InfoWindow::InfoWindow(const Texts& texts) {
+    setObjectName(QString::fromStdString(texts[Text::InfoWindowName]));
     setWindowIcon(vaskelithIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     move(50, 50);
     resize(400, 300);
 
     edit_ = new QPlainTextEdit(this);
-    edit_->setObjectName(QStringLiteral("信息编辑框"));
-    edit_->setAccessibleName(QStringLiteral("信息编辑框"));
+    edit_->setObjectName(QString::fromStdString(texts[Text::InfoEditName]));
+    edit_->setAccessibleName(QString::fromStdString(texts[Text::InfoEditName]));
     edit_->setGeometry(50, 30, 300, 150);
     edit_->setReadOnly(true);
     // Read-only must not mean unreadable: the caret still walks the text,
@@ -28,8 +28,8 @@ InfoWindow::InfoWindow() {
     // words. Each paragraph stays one line; the box scrolls sideways.
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    okButton_ = new QPushButton(QStringLiteral("确定"), this);
-    okButton_->setObjectName(QStringLiteral("确定按钮"));
+    okButton_ = new QPushButton(QString::fromStdString(texts[Text::OkButton]), this);
+    okButton_->setObjectName(QString::fromStdString(texts[Text::OkButtonName]));
     okButton_->setGeometry(150, 200, 80, 25);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::close);

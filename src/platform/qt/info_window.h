@@ -9,11 +9,13 @@
 class QPlainTextEdit;
 class QPushButton;
 
+#include "world/texts.h"
+
 namespace vaskelith::qt {
 
 class InfoWindow : public QDialog {
 public:
-    InfoWindow();
+    explicit InfoWindow(const Texts& texts);
 
     void fill(const std::string& title, const std::string& text);
     QPlainTextEdit* edit() const { return edit_; }

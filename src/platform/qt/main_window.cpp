@@ -14,9 +14,9 @@
 
 namespace vaskelith::qt {
 
-ActionList::ActionList(QWidget* parent) : QListWidget(parent) {
-    setObjectName(QStringLiteral("行动列表框"));
-    setAccessibleName(QStringLiteral("行动列表框"));
+ActionList::ActionList(const Texts& texts, QWidget* parent) : QListWidget(parent) {
+    setObjectName(QString::fromStdString(texts[Text::ActionListName]));
+    setAccessibleName(QString::fromStdString(texts[Text::ActionListName]));
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -43,26 +43,26 @@ void ActionList::focusInEvent(QFocusEvent* event) {
     });
 }
 
-MainWindow::MainWindow() {
-    setObjectName(QStringLiteral("主窗口"));
+MainWindow::MainWindow(const Texts& texts) : texts_(texts) {
+    setObjectName(QString::fromStdString(texts[Text::MainWindowName]));
     setWindowIcon(vaskelithIcon());
     move(50, 50);
     resize(800, 300);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    actionList_ = new ActionList(central);
+    actionList_ = new ActionList(texts, central);
     actionList_->setGeometry(50, 74, 700, 100);
-    actionList_->addItem(QStringLiteral("游戏开始"));
+    actionList_->addItem(QString::fromStdString(texts[Text::GameStartItem]));
     // An item that can be focused is always the current one, so that a
     // screen reader never lands on a list without a selection.
     actionList_->setCurrentRow(0);
     actionList_->setTakesKeys(false);
 
     playerClock_ = new QTimer(this);
-    playerClock_->setObjectName(QStringLiteral("玩家时钟"));
+    playerClock_->setObjectName(QString::fromStdString(texts[Text::PlayerClockName]));
     enemyClock_ = new QTimer(this);
-    enemyClock_->setObjectName(QStringLiteral("敌人时钟"));
+    enemyClock_->setObjectName(QString::fromStdString(texts[Text::EnemyClockName]));
     for (QTimer* clock : {playerClock_, enemyClock_}) {
         clock->setTimerType(Qt::PreciseTimer);
         const Timer which = clock == playerClock_ ? Timer::Player : Timer::Enemy;
@@ -77,10 +77,10 @@ MainWindow::MainWindow() {
 void MainWindow::buildMenus() {
     std::map<QString, QMenu*> menus;
     for (const MenuEntry& entry : menuEntries()) {
-        const QString menuCaption = QString::fromUtf8(entry.menu);
+        const QString menuCaption = QString::fromStdString(texts_[entry.menu]);
         QMenu*& menu = menus[menuCaption];
         if (menu == nullptr) menu = menuBar()->addMenu(menuCaption);
-        QString caption = QString::fromUtf8(entry.caption);
+        QString caption = QString::fromStdString(texts_[entry.caption]);
         // After a tab the menu shows the key in its shortcut column.
         if (entry.keyHint != nullptr) caption += u'\t' + QString::fromUtf8(entry.keyHint);
         QAction* action = menu->addAction(caption);

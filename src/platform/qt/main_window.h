@@ -13,6 +13,8 @@
 
 class QAction;
 
+#include "world/texts.h"
+
 namespace vaskelith::qt {
 
 // The action list hands every key to the game and moves nothing itself: the
@@ -20,7 +22,7 @@ namespace vaskelith::qt {
 // type-ahead would otherwise change what the screen reader speaks.
 class ActionList : public QListWidget {
 public:
-    explicit ActionList(QWidget* parent);
+    ActionList(const Texts& texts, QWidget* parent);
 
     std::function<void(int keyCode, int modifiers)> onKeyDown;
     std::function<void(char32_t character)> onCharacter;
@@ -47,7 +49,7 @@ private:
 
 class MainWindow : public QMainWindow {
 public:
-    MainWindow();
+    explicit MainWindow(const Texts& texts);
 
     ActionList* actionList() const { return actionList_; }
     QAction* action(MenuItem item) const { return actions_.at(item); }
@@ -76,6 +78,7 @@ protected:
 private:
     void buildMenus();
 
+    const Texts& texts_;
     ActionList* actionList_;
     QTimer* playerClock_;
     QTimer* enemyClock_;

@@ -20,10 +20,14 @@ namespace vaskelith::qt {
 
 namespace fs = std::filesystem;
 
-QtPlatform::QtPlatform(AudioOutput& audio) : QtPlatform(audio, noSpeech_) {}
+QtPlatform::QtPlatform(AudioOutput& audio, const Texts& texts) : QtPlatform(audio, noSpeech_, texts) {}
 
-QtPlatform::QtPlatform(AudioOutput& audio, SpeechOutput& speech)
-    : audio_(audio), speech_(speech), runDirectory_(programRunDirectory()), random_(std::random_device{}()) {}
+QtPlatform::QtPlatform(AudioOutput& audio, SpeechOutput& speech, const Texts& texts)
+    : audio_(audio),
+      texts_(texts),
+      speech_(speech),
+      runDirectory_(programRunDirectory()),
+      random_(std::random_device{}()) {}
 
 QtPlatform::~QtPlatform() {
     // The game and its dispatcher may be gone already: windows that report
@@ -34,7 +38,7 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::showMainWindow() {
-    main_ = std::make_unique<MainWindow>();
+    main_ = std::make_unique<MainWindow>(texts_);
     MainWindow& w = *main_;
     w.actionList()->onKeyDown = [this](int code, int modifiers) {
         if (dispatcher_ != nullptr) dispatcher_->actionKeyDown(code, modifiers);
@@ -141,7 +145,7 @@ int QtPlatform::listCurrent(Control control) const {
 
 void QtPlatform::showInfoWindow(const std::string& title, const std::string& text) {
     if (info_ == nullptr) {
-        info_ = new InfoWindow;
+        info_ = new InfoWindow(texts_);
         // As an owned window would, the info window hands the activation
         // back to the main window when it closes; otherwise the keyboard
         // would be left with no window at all on a desktop without a
@@ -165,7 +169,7 @@ void QtPlatform::showSoundTestWindow() {
         soundTest_->activateWindow();
         return;
     }
-    soundTest_ = new SoundTestWindow;
+    soundTest_ = new SoundTestWindow(texts_);
     soundTest_->list()->onKeyDown = [this](int code, int modifiers) {
         if (dispatcher_ != nullptr) dispatcher_->soundTestKeyDown(code, modifiers);
     };
@@ -224,7 +228,7 @@ void QtPlatform::afterModalDialog(const QPointer<QWidget>& parent) {
 
 bool QtPlatform::messageBox(const std::string& text, const std::string& title, bool withCancel) {
     const QPointer<QWidget> parent = dialogParent();
-    const bool ok = runMessageBox(parent, text, title, withCancel);
+    const bool ok = runMessageBox(texts_, parent, text, title, withCancel);
     afterModalDialog(parent);
     return ok;
 }
@@ -232,14 +236,14 @@ bool QtPlatform::messageBox(const std::string& text, const std::string& title, b
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial, bool /*integer*/) {
     const QPointer<QWidget> parent = dialogParent();
-    std::optional<std::string> answer = runInputBox(parent, prompt, title, initial);
+    std::optional<std::string> answer = runInputBox(texts_, parent, prompt, title, initial);
     afterModalDialog(parent);
     return answer;
 }
 
 std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
     const QPointer<QWidget> parent = dialogParent();
-    std::optional<std::string> answer = runFileDialog(parent, request);
+    std::optional<std::string> answer = runFileDialog(texts_, parent, request);
     afterModalDialog(parent);
     return answer;
 }

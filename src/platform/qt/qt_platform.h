@@ -17,14 +17,17 @@
 class QListWidget;
 class QWidget;
 
+#include "world/texts.h"
+
 namespace vaskelith::qt {
 
 class QtPlatform : public Platform {
 public:
     // The audio output (and the speech output) and a QApplication must
     // outlive the platform. Without a speech output direct speech is refused.
-    explicit QtPlatform(AudioOutput& audio);
-    QtPlatform(AudioOutput& audio, SpeechOutput& speech);
+    // The windows, menus and dialogs speak the texts of the catalogue.
+    explicit QtPlatform(AudioOutput& audio, const Texts& texts = builtInTexts());
+    QtPlatform(AudioOutput& audio, SpeechOutput& speech, const Texts& texts = builtInTexts());
     ~QtPlatform() override;
 
     // Creates the main window, runs its created event and shows it.
@@ -87,6 +90,7 @@ private:
     void afterModalDialog(const QPointer<QWidget>& parent);
 
     AudioOutput& audio_;
+    const Texts& texts_;
     NoSpeech noSpeech_;
     SpeechOutput& speech_;
     // Looked up once: every sound asks for it.

@@ -9,9 +9,9 @@
 
 namespace vaskelith::qt {
 
-SoundTestList::SoundTestList(QWidget* parent) : QListWidget(parent) {
-    setObjectName(QStringLiteral("试听列表框"));
-    setAccessibleName(QStringLiteral("试听列表框"));
+SoundTestList::SoundTestList(const Texts& texts, QWidget* parent) : QListWidget(parent) {
+    setObjectName(QString::fromStdString(texts[Text::SoundTestListName]));
+    setAccessibleName(QString::fromStdString(texts[Text::SoundTestListName]));
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -32,14 +32,14 @@ void SoundTestList::focusInEvent(QFocusEvent* event) {
     });
 }
 
-SoundTestWindow::SoundTestWindow() {
-    setObjectName(QStringLiteral("试听窗口"));
-    setWindowTitle(QStringLiteral("试听"));
+SoundTestWindow::SoundTestWindow(const Texts& texts) {
+    setObjectName(QString::fromStdString(texts[Text::SoundTestWindowName]));
+    setWindowTitle(QString::fromStdString(texts[Text::SoundTestTitle]));
     setWindowIcon(vaskelithIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     move(50, 50);
     resize(300, 300);
-    list_ = new SoundTestList(this);
+    list_ = new SoundTestList(texts, this);
     list_->setGeometry(50, 30, 200, 200);
     // Every way out (close box, Alt+F4, Escape) ends in finished().
     connect(this, &QDialog::finished, this, [this] {

@@ -7,11 +7,13 @@
 #include <QListWidget>
 #include <functional>
 
+#include "world/texts.h"
+
 namespace vaskelith::qt {
 
 class SoundTestList : public QListWidget {
 public:
-    explicit SoundTestList(QWidget* parent);
+    SoundTestList(const Texts& texts, QWidget* parent);
     std::function<void(int keyCode, int modifiers)> onKeyDown;
 
 protected:
@@ -22,7 +24,7 @@ protected:
 
 class SoundTestWindow : public QDialog {
 public:
-    SoundTestWindow();
+    explicit SoundTestWindow(const Texts& texts);
     SoundTestList* list() const { return list_; }
     // Called once, when the window is closed (close box, Alt+F4, Escape).
     std::function<void()> onClosed;
