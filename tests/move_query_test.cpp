@@ -1,11 +1,13 @@
 // Moves asked about before they are made: every walk and jump the keys make
-// costs the busy time the move query said and ends where it said.
+// costs the busy time the move query said and ends where it said, and a way
+// the way-finder plans is played as planned.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "movement/move_query.h"
+#include "movement/way_finder.h"
 #include "platform/platform.h"
 #include "sound/sound_names.h"
 #include "tests/harness.h"
@@ -127,4 +129,49 @@ TEST(MoveQuery, EveryMoveCostsWhatTheQuerySaidAndLandsWhereItSaid) {
                 EXPECT_EQ(h.s.hitPoints < 1000, c.kind == walk ? c.next == G::Hazard : c.after == G::Hazard)
                     << "only the cell landed on burns";
             }
+}
+
+// The way-finder's legs, pressed as keys, reach the cell it planned for in
+// the time it planned, around what the caller will not stand on and what
+// the caller charges for.
+TEST(WayFinder, TheWayPlannedIsTheWayPlayed) {
+    Harness h;
+    // y 3  . . . . . . .
+    // y 2  . X . f . . .
+    // y 1  P . . . w . T     P the player, X an obstacle, f a hazard the
+    //                        caller will not stand on, w a watched cell
+    AreaRecord& a = h.startInArea(7, 3, 1, 1, 2, 200, 1);
+    a.map[2][2].kind = kObstacle;
+    a.map[3][1].stepTime = 300;
+    h.s.speed = 37;
+    const WayCell hazard{1, 4, 2}, watched{1, 5, 1}, target{1, 7, 1};
+    const long long watchedCost = 5000;
+    WayRules rules;
+    rules.area = [&](int) -> const AreaRecord& { return h.s.currentArea; };
+    rules.speed = h.s.speed;
+    rules.standable = [&](const WayCell& c) { return !(c == hazard); };
+    rules.surcharge = [&](const WayLeg& leg) { return leg.to == watched ? watchedCost : 0; };
+    WayFinder ways(rules);
+    ways.searchFrom(WayCell{1, 1, 1});
+    ASSERT_TRUE(ways.reaches(target));
+    EXPECT_FALSE(ways.reaches(hazard));
+    EXPECT_FALSE(ways.reaches(WayCell{1, 2, 2})) << "an obstacle is never stood on";
+
+    const std::vector<WayLeg> legs = ways.legsTo(target);
+    ASSERT_FALSE(legs.empty());
+    long long played = 0;
+    for (const WayLeg& leg : legs) {
+        EXPECT_FALSE(leg.to == watched) << "the charge for the watched cell is worth a detour";
+        ASSERT_EQ(h.s.playerX, leg.from.x);
+        ASSERT_EQ(h.s.playerY, leg.from.y);
+        h.key(keyOf(leg.dx, leg.dy), leg.kind == MoveKind::Jump ? kShift : kNoModifier);
+        EXPECT_EQ(h.s.playerX, leg.to.x);
+        EXPECT_EQ(h.s.playerY, leg.to.y);
+        const int busy = h.platform.timerInterval(Timer::Player);
+        played += busy;
+        h.advance(busy);
+    }
+    EXPECT_EQ(h.s.playerX, target.x);
+    EXPECT_EQ(h.s.playerY, target.y);
+    EXPECT_EQ(played, ways.time(target));
 }
