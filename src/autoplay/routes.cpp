@@ -118,6 +118,7 @@ void Routes::exitsFrom(const Place& p, const WayRules::Offer& offer) const {
     if (!exitUsable(p, how)) return;
     const MapCell& cell = view_.levelCell(p);
     WayLeg leg;
+    // Pass and Unlock are never 0, which the way-finder keeps for its own moves.
     leg.link = static_cast<int>(how);
     leg.from = p;
     leg.to = Place{cell.exitArea, cell.exitX, cell.exitY};

@@ -76,10 +76,10 @@ private:
     const WorldView& view_;
     RouteCosts costs_;
     Openers openers_;
-    std::vector<int> surcharge_;  // per cell: enemies that watch it
-    std::vector<int> timed_;      // per cell: a hazard to time the step onto
-    std::vector<bool> marked_;    // per area: its surcharges are in
-    std::optional<WayFinder> ways_;
+    std::vector<int> surcharge_;     // per cell: enemies that watch it
+    std::vector<int> timed_;         // per cell: a hazard to time the step onto
+    std::vector<bool> marked_;       // per area: its surcharges are in
+    std::optional<WayFinder> ways_;  // made by each search, its rules bound to this object
 };
 
 }  // namespace vaskelith
