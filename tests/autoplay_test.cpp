@@ -19,6 +19,7 @@
 #include "commands/menu_table.h"
 #include "exploration/exits.h"
 #include "sim/session_hands.h"
+#include "sound/sound_names.h"
 #include "tests/harness.h"
 #include "types/type_tables.h"
 
@@ -346,6 +347,32 @@ TEST_F(Playing, WalksOverBladesBetweenTheirStrokes) {
     const AutoplayResult result = playOnePlan(hands);
     ASSERT_TRUE(result.won) << result.failure << "\n" << scriptEnd(result);
     EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "no blade and no blow ever hit";
+}
+
+TEST_F(Playing, TimesABladeByTheCellItStepsFrom) {
+    // The cell before the blade is slow: stepping onto the blade keeps the
+    // player on it for that cell's 1000 ms, long enough for a stroke unless
+    // the step is timed by the cell left. Run-ups of several lengths bring
+    // the player to the blade at every phase of its strokes.
+    for (int runUp = 1; runUp <= 15; ++runUp) {
+        std::string rows = std::to_string(runUp + 5) + " D\n" + std::to_string(runUp + 4) + " w\n" +
+                           std::to_string(runUp + 3) + " .\n" + std::to_string(runUp + 2) + " b\n";
+        for (int y = runUp + 1; y >= 1; --y) rows += std::to_string(y) + " .\n";
+        const std::string chapter = areaText(1, "走廊", 1, runUp + 5) + rows +
+                                    "exits\nD 门 door1 to 2 D\nitems\nw weapon 左轮\nhazards\nb 铡刀\n" +
+                                    areaText(2, "卧室", 5, 5, 1) + "5 .....\n4 .....\n3 .....\n2 .....\n1 D....\n" +
+                                    "exits\nD 门 door1 to 1 D\nenemies\n狂人 at 4,4\n";
+        // The run-up is water, so that the slow cell cannot be jumped over.
+        const auto slowBeforeTheBlade = [runUp](GameState& s) {
+            weakenTheMadmanOf(2)(s);
+            for (int y = 1; y <= runUp; ++y) s.areas[1].map[1][y].floorSound = kWaterFloor;
+            s.areas[1].map[1][runUp + 1].stepTime = 1000;
+        };
+        FixtureHands hands(dir, chapter, slowBeforeTheBlade);
+        const AutoplayResult result = playOnePlan(hands);
+        ASSERT_TRUE(result.won) << "run-up " << runUp << ": " << result.failure << "\n" << scriptEnd(result);
+        EXPECT_EQ(result.chapters[0].lowestHitPoints, 100) << "run-up " << runUp << ": no blade and no blow ever hit";
+    }
 }
 
 TEST_F(Playing, WalksTowardsAnEnemyFartherThanItsFightLookAhead) {

@@ -19,7 +19,7 @@
 #include "combat/inventory.h"
 #include "commands/menu_table.h"
 #include "movement/hazards.h"
-#include "shell/busy.h"
+#include "movement/move_query.h"
 #include "types/weapon_values.h"
 #include "world/decimal.h"
 
@@ -656,8 +656,7 @@ bool Player::makeRoomFor(const Place& at) {
         if (at.area != g.currentAreaIndex) return false;
         const WorldView view(g);
         const Routes routes(view, routeCosts());
-        const int steps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-        for (const auto& d : steps) {
+        for (const auto& d : kMoveDirections) {
             const Place next{g.currentAreaIndex, g.playerX + d[0], g.playerY + d[1]};
             if (!routes.standable(next) || !freeFloor(next.x, next.y) || onHazard(next)) continue;
             waitIdle();
@@ -948,8 +947,10 @@ Player::Moved Player::execute(const Move& move) {
         case Step::Walk:
         case Step::Jump: {
             waitIdle();
-            const MapCell& landing = g.currentArea.map[move.to.x][move.to.y];
-            if (!hazardSafeFor(move.to, busyMilliseconds(g, landing.stepTime) * (move.step == Step::Jump ? 3 : 1))) {
+            // The player stands on the cell reached for the busy time of the move there.
+            const MoveKind kind = move.step == Step::Jump ? MoveKind::Jump : MoveKind::Walk;
+            const MoveOutcome outcome = testMove(g.currentArea, g.playerX, g.playerY, kind, move.dx, move.dy, g.speed);
+            if (!hazardSafeFor(move.to, outcome.busy)) {
                 waitTick();
                 return Moved::Waited;
             }
@@ -1048,10 +1049,10 @@ bool Player::escape() {
     const Routes routes(view, routeCosts());
     int best = damageAhead(g, g.playerX, g.playerY, 2);
     const char* way = nullptr;
-    const int steps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-    for (const auto& d : steps) {
+    for (const auto& d : kMoveDirections) {
         const Place next{g.currentAreaIndex, g.playerX + d[0], g.playerY + d[1]};
-        if (!routes.standable(next) || !hazardSafeFor(next, busyMilliseconds(g, g.playerCell().stepTime))) continue;
+        const MoveOutcome step = testMove(g.currentArea, g.playerX, g.playerY, MoveKind::Walk, d[0], d[1], g.speed);
+        if (!step.allowed() || !routes.standable(next) || !hazardSafeFor(next, step.busy)) continue;
         const int damage = damageAhead(g, next.x, next.y, 2);
         if (damage < best) {
             best = damage;

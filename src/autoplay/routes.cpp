@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
-#include <queue>
 #include <set>
 
 #include "combat/attack.h"
 #include "combat/enemy_clock.h"
 #include "movement/hazards.h"
-#include "sound/sound_names.h"
+#include "movement/move_query.h"
 
 namespace vaskelith {
 
 namespace {
 constexpr int kExitTime = 1000;
-constexpr int kDirections[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
 // The digits a password tool shows at the end of its description.
 int digitsShownBy(const ToolRecord& tool) {
@@ -85,16 +82,8 @@ void Routes::markWatchers(int a) {
             timed_[static_cast<std::size_t>(index(a, h.x, h.y))] += costs_.periodicHazard;
 }
 
-Place Routes::placeOf(int i) const {
-    const int y = i % (kMapSize + 1);
-    const int x = (i / (kMapSize + 1)) % (kMapSize + 1);
-    return Place{i / ((kMapSize + 1) * (kMapSize + 1)), x, y};
-}
-
 bool Routes::standable(const Place& p) const {
-    if (p.area < 1 || p.area > view_.areaCount()) return false;
-    const AreaRecord& area = view_.level(p.area);
-    if (!area.inside(p.x, p.y) || area.map[p.x][p.y].kind == kObstacle) return false;
+    if (p.area < 1 || p.area > view_.areaCount() || !enterable(view_.level(p.area), p.x, p.y)) return false;
     for (const TrapRecord& h : view_.areaNow(p.area).traps)
         if (!h.name.empty() && h.period == 0 && h.x == p.x && h.y == p.y && hazardHurts(h, view_.state().currentArmor))
             return false;
@@ -115,66 +104,59 @@ bool Routes::exitUsable(const Place& p, Step& how) const {
     return true;
 }
 
-void Routes::searchFrom(const Place& start) {
-    cost_.assign(surcharge_.size(), kUnreached);
-    from_.assign(surcharge_.size(), -1);
-    move_.assign(surcharge_.size(), Move{});
-    if (!standable(start)) return;
-    if (costs_.throughExits)
-        for (int a = 1; a <= view_.areaCount(); ++a) markWatchers(a);
-    else
-        markWatchers(start.area);
-    using Item = std::pair<long long, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
-    const int first = index(start.area, start.x, start.y);
-    cost_[first] = 0;
-    queue.push({0, first});
-    auto relax = [&](int fromIndex, const Place& to, long long cost, const Move& move) {
-        const int i = index(to.area, to.x, to.y);
-        cost += surcharge_[i] + timed_[i];
-        if (cost >= cost_[i]) return;
-        cost_[i] = cost;
-        from_[i] = fromIndex;
-        move_[i] = move;
-        queue.push({cost, i});
-    };
-    while (!queue.empty()) {
-        const auto [cost, i] = queue.top();
-        queue.pop();
-        if (cost > cost_[i]) continue;
-        const Place here = placeOf(i);
-        const MapCell& cell = view_.levelCell(here);
-        const AreaRecord& area = view_.level(here.area);
-        for (const auto& d : kDirections) {
-            const Place next{here.area, here.x + d[0], here.y + d[1]};
-            if (standable(next)) relax(i, next, cost + cell.stepTime, Move{Step::Walk, d[0], d[1], here, next});
-            const Place landing{here.area, here.x + 2 * d[0], here.y + 2 * d[1]};
-            // The cell jumped over is watched as much as one walked through.
-            if (cell.floorSound != kWaterFloor && area.inside(next.x, next.y) &&
-                area.map[next.x][next.y].kind != kObstacle && standable(landing))
-                relax(i, landing, cost + 3 * cell.stepTime + surcharge_[index(next.area, next.x, next.y)],
-                      Move{Step::Jump, d[0], d[1], here, landing});
-        }
-        Step how = Step::Pass;
-        if (costs_.throughExits && exitUsable(here, how)) {
-            const Place there{cell.exitArea, cell.exitX, cell.exitY};
-            if (standable(there)) relax(i, there, cost + kExitTime, Move{how, 0, 0, here, there});
-        }
-    }
+long long Routes::surcharge(const WayLeg& leg) const {
+    const auto at = [this](const Place& p) { return static_cast<std::size_t>(index(p.area, p.x, p.y)); };
+    long long out = surcharge_[at(leg.to)] + timed_[at(leg.to)];
+    // The cell jumped over is watched as much as one walked through.
+    if (leg.link == 0 && leg.kind == MoveKind::Jump)
+        out += surcharge_[at(Place{leg.from.area, leg.from.x + leg.dx, leg.from.y + leg.dy})];
+    return out;
 }
 
-long long Routes::cost(const Place& p) const {
-    if (p.area < 1 || p.area > view_.areaCount() || p.x < 0 || p.x > kMapSize || p.y < 0 || p.y > kMapSize)
-        return kUnreached;
-    const std::size_t i = static_cast<std::size_t>(index(p.area, p.x, p.y));
-    return i < cost_.size() ? cost_[i] : kUnreached;
+void Routes::exitsFrom(const Place& p, const WayRules::Offer& offer) const {
+    Step how = Step::Pass;
+    if (!exitUsable(p, how)) return;
+    const MapCell& cell = view_.levelCell(p);
+    WayLeg leg;
+    // Pass and Unlock are never 0, which the way-finder keeps for its own moves.
+    leg.link = static_cast<int>(how);
+    leg.from = p;
+    leg.to = Place{cell.exitArea, cell.exitX, cell.exitY};
+    offer(leg, kExitTime);
 }
+
+void Routes::searchFrom(const Place& start) {
+    WayRules rules;
+    rules.firstArea = 1;
+    rules.lastArea = view_.areaCount();
+    rules.area = [this](int a) -> const AreaRecord& { return view_.level(a); };
+    // Times at the slowest speed: the surcharges are weighed against those.
+    rules.speed = 0;
+    rules.standable = [this](const Place& p) { return standable(p); };
+    rules.surcharge = [this](const WayLeg& leg) { return surcharge(leg); };
+    if (costs_.throughExits)
+        rules.links = [this](const Place& p, const WayRules::Offer& offer) { exitsFrom(p, offer); };
+    ways_.emplace(std::move(rules));
+    if (standable(start)) {
+        if (costs_.throughExits)
+            for (int a = 1; a <= view_.areaCount(); ++a) markWatchers(a);
+        else
+            markWatchers(start.area);
+    }
+    ways_->searchFrom(start);
+}
+
+long long Routes::cost(const Place& p) const { return ways_ ? ways_->time(p) : kUnreached; }
 
 std::vector<Move> Routes::pathTo(const Place& p) const {
     std::vector<Move> out;
-    if (!reaches(p)) return out;
-    for (int i = index(p.area, p.x, p.y); from_[i] >= 0; i = from_[i]) out.push_back(move_[i]);
-    std::reverse(out.begin(), out.end());
+    if (!ways_) return out;
+    for (const WayLeg& leg : ways_->legsTo(p)) {
+        const Step step = leg.link != 0                ? static_cast<Step>(leg.link)
+                          : leg.kind == MoveKind::Jump ? Step::Jump
+                                                       : Step::Walk;
+        out.push_back(Move{step, leg.dx, leg.dy, leg.from, leg.to});
+    }
     return out;
 }
 

@@ -2,13 +2,15 @@
 // The ways through a chapter: from where the player stands to every cell it
 // can reach now, walking, jumping over what hurts and passing the exits it
 // can open, with the cost of each way in milliseconds of game time (plus a
-// surcharge for cells that enemies watch).
+// surcharge for cells that enemies watch). The way-finder of the movement
+// rules searches; this adds what the player knows of the chapter.
 
-#include <climits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "autoplay/world_view.h"
+#include "movement/way_finder.h"
 
 namespace vaskelith {
 
@@ -63,22 +65,21 @@ public:
     // Whether the exit on p can be used now, and how (Pass or Unlock).
     bool exitUsable(const Place& p, Step& how) const;
 
-    static constexpr long long kUnreached = LLONG_MAX / 4;
+    static constexpr long long kUnreached = WayFinder::kUnreached;
 
 private:
     int index(int area, int x, int y) const { return (area * (kMapSize + 1) + x) * (kMapSize + 1) + y; }
-    Place placeOf(int index) const;
     void markWatchers(int area);
+    long long surcharge(const WayLeg& leg) const;
+    void exitsFrom(const Place& p, const WayRules::Offer& offer) const;
 
     const WorldView& view_;
     RouteCosts costs_;
     Openers openers_;
-    std::vector<int> surcharge_;  // per cell: enemies that watch it
-    std::vector<int> timed_;      // per cell: a hazard to time the step onto
-    std::vector<bool> marked_;    // per area: its surcharges are in
-    std::vector<long long> cost_;
-    std::vector<int> from_;  // index of the cell before, -1 for none
-    std::vector<Move> move_;
+    std::vector<int> surcharge_;     // per cell: enemies that watch it
+    std::vector<int> timed_;         // per cell: a hazard to time the step onto
+    std::vector<bool> marked_;       // per area: its surcharges are in
+    std::optional<WayFinder> ways_;  // made by each search, its rules bound to this object
 };
 
 }  // namespace vaskelith

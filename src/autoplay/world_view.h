@@ -6,16 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "movement/way_finder.h"
 #include "world/game_state.h"
 
 namespace vaskelith {
 
-struct Place {
-    int area = 0;
-    int x = 0;
-    int y = 0;
-    bool operator==(const Place&) const = default;
-};
+// A cell of the chapter, as the way-finder knows it.
+using Place = WayCell;
 
 // What a cell holds and what guards it, as it stands now.
 struct CellNow {

@@ -4,21 +4,21 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <queue>
 #include <set>
 #include <tuple>
 #include <utility>
 
 #include "combat/enemy_clock.h"
+#include "movement/move_query.h"
+#include "movement/way_finder.h"
 #include "world/game_state.h"
 
 namespace vaskelith {
 
 namespace {
 
-constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-// A jump cannot start from water.
-constexpr int kWaterFloor = 5;
+// Busy times are those of a player who has not gained speed yet.
+constexpr int kSlowestSpeed = 0;
 
 // The working state of one solve: what has been reached and what is in hand.
 struct Search {
@@ -43,25 +43,17 @@ bool alwaysHurts(const AreaRecord& area, int x, int y) {
     return false;
 }
 
-bool obstacle(const AreaRecord& area, int x, int y) { return area.map[x][y].kind == kObstacle; }
-
 bool standable(const GameState& s, int a, int x, int y) {
     const AreaRecord& area = s.areas[a];
-    return area.inside(x, y) && !obstacle(area, x, y) && !alwaysHurts(area, x, y);
+    return enterable(area, x, y) && !alwaysHurts(area, x, y);
 }
 
-// The cells one move away inside the area, with the busy time of the move
-// at the slowest speed: a step, or a jump over any cell but an obstacle.
-void moves(const GameState& s, int a, int x, int y, const std::function<void(int, int, int)>& visit) {
-    const AreaRecord& area = s.areas[a];
-    const int step = area.map[x][y].stepTime;
-    for (const auto& d : kSteps) {
-        if (standable(s, a, x + d[0], y + d[1])) visit(x + d[0], y + d[1], step);
-        const int ox = x + d[0], oy = y + d[1], lx = x + 2 * d[0], ly = y + 2 * d[1];
-        if (area.map[x][y].floorSound != kWaterFloor && area.inside(ox, oy) && !obstacle(area, ox, oy) &&
-            standable(s, a, lx, ly))
-            visit(lx, ly, 3 * step);
-    }
+// The cells one move away that can be stood on, as the movement rules allow
+// the moves.
+void moves(const GameState& s, int a, int x, int y, const std::function<void(int, int)>& visit) {
+    forEachMove(s.areas[a], x, y, kSlowestSpeed, [&](MoveKind, int, int, const MoveOutcome& move) {
+        if (!alwaysHurts(s.areas[a], move.x, move.y)) visit(move.x, move.y);
+    });
 }
 
 GuardedCell guardedCell(const GameState& s, int a, int x, int y) {
@@ -103,29 +95,16 @@ std::pair<int, int> meetingCell(const Search& k, int a, const EnemyRecord& e) {
 
 // The fastest walk inside area a from (fx, fy) to (tx, ty); -1 if there is none.
 int walkTime(const GameState& s, int a, int fx, int fy, int tx, int ty) {
-    if (!standable(s, a, fx, fy)) return -1;
-    std::vector<int> best(static_cast<std::size_t>(cellIndex(1, 0, 0)), -1);
-    auto at = [&](int x, int y) -> int& { return best[static_cast<std::size_t>(cellIndex(0, x, y))]; };
-    using Item = std::tuple<int, int, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
-    at(fx, fy) = 0;
-    queue.push({0, fx, fy});
-    while (!queue.empty()) {
-        const auto [time, x, y] = queue.top();
-        queue.pop();
-        if (time > at(x, y)) continue;
-        if (x == tx && y == ty) return time;
-        // Clang 14 cannot capture a structured binding.
-        const int reached = time;
-        moves(s, a, x, y, [&](int nx, int ny, int cost) {
-            int& known = at(nx, ny);
-            if (known < 0 || reached + cost < known) {
-                known = reached + cost;
-                queue.push({known, nx, ny});
-            }
-        });
-    }
-    return -1;
+    WayRules rules;
+    rules.firstArea = a;
+    rules.lastArea = a;
+    rules.area = [&s](int area) -> const AreaRecord& { return s.areas[area]; };
+    rules.speed = kSlowestSpeed;
+    rules.standable = [&s](const WayCell& c) { return !alwaysHurts(s.areas[c.area], c.x, c.y); };
+    WayFinder ways(std::move(rules));
+    ways.searchFrom(WayCell{a, fx, fy});
+    const WayCell target{a, tx, ty};
+    return ways.reaches(target) ? static_cast<int>(ways.time(target)) : -1;
 }
 
 // Every cell that needs a switch, with the walk from its switch. The
@@ -221,7 +200,7 @@ bool flood(Search& k, int round) {
         const auto [a, x, y] = queue.front();
         queue.pop_front();
         const int area = a;  // clang 14 cannot capture a structured binding
-        moves(k.s, a, x, y, [&](int nx, int ny, int) { push(area, nx, ny); });
+        moves(k.s, a, x, y, [&](int nx, int ny) { push(area, nx, ny); });
         const MapCell& c = cellOf(k.s, a, x, y);
         if (!exitLeadsIn(k, c) || !opens(k, a, x, y, Use::Pass)) continue;
         bool known = false;

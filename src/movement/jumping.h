@@ -2,8 +2,10 @@
 
 namespace vaskelith {
 struct Game;
+struct MoveOutcome;
 
 // Shift+arrow: a jump of two cells in direction (dx, dy).
 void jumpCommand(Game& g, int dx, int dy);
-void jumpTo(Game& g, int overX, int overY, int landX, int landY);
+// One jump attempt, as the move query judged it.
+void jumpTo(Game& g, const MoveOutcome& jump);
 }  // namespace vaskelith

@@ -2,6 +2,7 @@
 
 #include "movement/alarms.h"
 #include "movement/hazards.h"
+#include "movement/move_query.h"
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "sound/sound.h"
@@ -12,24 +13,29 @@ namespace vaskelith {
 void walkTo(Game& g, int targetX, int targetY) {
     GameState& s = g.s;
     s.moveKind = 1;
+    const MoveOutcome step = testMove(s.currentArea, s.playerX, s.playerY, MoveKind::Walk, targetX - s.playerX,
+                                      targetY - s.playerY, s.speed);
     // Bumping into a wall costs the same time as a step: the cell left sets it.
-    startBusy(g, cellUnderPlayer(s).stepTime);
+    startBusy(g, step.ms);
+    if (moveRefused(g, step)) return;
     AreaRecord& a = s.currentArea;
-    if (!a.inside(targetX, targetY)) {
-        playSound(g, hitWallSound(a.soundSet));
-        return;
-    }
-    if (a.cell(targetX, targetY).kind == kObstacle) {
-        playSound(g, "barrier");
-        return;
-    }
-    s.playerX = targetX;
-    s.playerY = targetY;
+    s.playerX = step.x;
+    s.playerY = step.y;
     playSound(g, stepSound(a.soundSet, s.playerCell().floorSound));
     announceCell(g);
     // A death here resets the area; the remaining checks then find nothing.
     for (int i = 1; i <= kTrapSlots; ++i) checkHazard(g, i);
     soundAlarms(g);
+}
+
+bool moveRefused(Game& g, const MoveOutcome& move) {
+    switch (move.refusal) {
+        case MoveRefusal::None: return false;
+        case MoveRefusal::Edge: playSound(g, hitWallSound(g.s.currentArea.soundSet)); return true;
+        case MoveRefusal::Obstacle: playSound(g, "barrier"); return true;
+        case MoveRefusal::Water: playSound(g, "ban"); return true;
+    }
+    return true;
 }
 
 bool standsOnMap(const GameState& s) { return AreaMap::inRange(s.playerX) && AreaMap::inRange(s.playerY); }

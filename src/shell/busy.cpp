@@ -4,10 +4,12 @@
 
 namespace vaskelith {
 
-int busyMilliseconds(const GameState& s, int ms) {
-    const int t = static_cast<int>(static_cast<double>(ms) * (100 - s.speed) / 100.0);
+int busyAtSpeed(int ms, int speed) {
+    const int t = static_cast<int>(static_cast<double>(ms) * (100 - speed) / 100.0);
     return t <= 55 ? 55 : t;
 }
+
+int busyMilliseconds(const GameState& s, int ms) { return busyAtSpeed(ms, s.speed); }
 
 void startBusy(Game& g, int ms) {
     g.s.playerBusy = 1;
