@@ -343,7 +343,7 @@ std::vector<ChapterCell> cellsReachedWithin(const GameState& s, int a, const std
         if (c.area == a && standable(s, a, c.x, c.y)) push(c.x, c.y);
     for (std::size_t i = 0; i < reached.size(); ++i) {
         const ChapterCell c = reached[i];
-        moves(s, a, c.x, c.y, [&](int nx, int ny, int) { push(nx, ny); });
+        moves(s, a, c.x, c.y, [&](int nx, int ny) { push(nx, ny); });
     }
     return reached;
 }
