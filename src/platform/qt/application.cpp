@@ -39,6 +39,9 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
     if (lateAltFromBeforeTheMenu(receiver, event)) return true;
+    // A release that went to another program's window is never seen here.
+    if (event->type() == QEvent::ApplicationStateChange && applicationState() != Qt::ApplicationActive)
+        screenReaderModifierDown_ = false;
     // Straight from the window system to the window, before the bridge's
     // filter (shortcuts have been offered the key by then).
     const bool press = event->type() == QEvent::KeyPress;
