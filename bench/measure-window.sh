@@ -58,8 +58,12 @@ for run in $(seq "$runs"); do
             start "$game"
             sleep 1
             echo "$ms $(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.start"
-            # A new game: difficulty 2, the story, the default name.
-            xdotool key --delay 300 ctrl+n 2 Return Return Return Return
+            # A new game: difficulty 2, confirmed, a typed name (an empty
+            # one is refused); the story then opens in the info window.
+            xdotool key --delay 300 ctrl+n 2 Return Return
+            sleep 0.5
+            xdotool type --delay 50 Bench
+            xdotool key Return
             sleep 2
             echo "$(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.new"
         else

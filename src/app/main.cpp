@@ -1,7 +1,6 @@
 // vaskelith: the game on the desktop, in Qt windows.
 
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -10,7 +9,7 @@
 #include "app/developer_options.h"
 #include "build_info.h"
 #include "commands/dispatcher.h"
-#include "platform/background_audio.h"
+#include "platform/audio_thread.h"
 #include "platform/files.h"
 #include "platform/qt/application.h"
 #include "platform/qt/qt_platform.h"
@@ -38,9 +37,9 @@ int main(int argc, char** argv) {
     // in the catalogue stops the program here, naming its line.
     const Texts& texts = builtInTexts();
 
-    // The sound output opens while the window is built; what the game asks
-    // of it meanwhile is played as soon as it is open.
-    BackgroundOpenedAudio audio(openAudioOutput);
+    // The sound output opens on its own thread while the window is built;
+    // what the game asks of it goes there, so that no key waits for it.
+    AudioThread audio(openAudioOutput);
 
     qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
@@ -61,10 +60,5 @@ int main(int argc, char** argv) {
 
     platform.showMainWindow();
     applyDeveloperOptions(line->developer, game, dispatcher, platform.mainWindow());
-    QTimer opened;
-    QObject::connect(&opened, &QTimer::timeout, [&] {
-        if (audio.takeOverIfOpened()) opened.stop();
-    });
-    opened.start(5);
     return platform.run();
 }

@@ -23,6 +23,12 @@ public:
     virtual void playEffectAtMusicVolume(const std::filesystem::path& file) = 0;
     // Cuts off every effect that is sounding.
     virtual void stopEffects() = 0;
+    // True while an effect or music can be heard.
+    virtual bool sounding() { return false; }
+    // Lets the device go while nothing sounds, so that a quiet game does not
+    // wake the machine for every buffer; the next sound takes it back at
+    // once. Does nothing while something sounds.
+    virtual void rest() {}
 };
 
 // Used when no audio device can be opened: the game stays playable, silent.

@@ -3,7 +3,10 @@
 // moves nothing.
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
+#include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "chapters/test_area.h"
@@ -294,6 +297,78 @@ TEST_F(QtGameTest, CtrlLetterShortcutsStillWorkFromTheFocusedList) {
     EXPECT_TRUE(forwarded.empty()) << "a shortcut is the menu's, not a game key";
     EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(platform.mainWindowDestroyed());
+}
+
+// Stands in for Qt's bridge to the screen reader: it holds every key the
+// window system delivers and gives a copy back, not from the window system,
+// when the screen reader has answered (here: when told).
+class HoldingBridge : public QObject {
+public:
+    HoldingBridge() { qApp->installEventFilter(this); }
+    ~HoldingBridge() override {
+        qApp->removeEventFilter(this);
+        qDeleteAll(held_);
+    }
+    void answer() {
+        for (QKeyEvent* key : held_) QCoreApplication::postEvent(target_, key);
+        held_.clear();
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        held_.push_back(new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                      key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                      key->isAutoRepeat(), key->count()));
+        target_ = target;
+        return true;
+    }
+
+private:
+    std::vector<QKeyEvent*> held_;
+    QPointer<QObject> target_;
+};
+
+TEST_F(QtGameTest, AKeyIsHeardBeforeTheScreenReaderHasAnsweredAndOnlyOnce) {
+    startTestArea(game);
+    ASSERT_TRUE(activateMain());
+    ASSERT_TRUE(actionList().hasFocus());
+    std::vector<std::pair<int, int>> forwarded;
+    actionList().onKeyDown = [&, forward = actionList().onKeyDown](int code, int modifiers) {
+        forwarded.emplace_back(code, modifiers);
+        forward(code, modifiers);
+    };
+    QWindow* window = main().windowHandle();
+    {
+        HoldingBridge bridge;
+        QTest::keyClick(window, Qt::Key_Right);
+        EXPECT_EQ(forwarded, (std::vector<std::pair<int, int>>{{kKeyRight, kNoModifier}}))
+            << "the key waited for the screen reader";
+        const std::size_t sounds = audio.effects.size();
+        EXPECT_GE(sounds, 1u) << "its sound too";
+        bridge.answer();
+        EXPECT_EQ(forwarded.size(), 1u) << "the copy the bridge gave back was played again";
+        EXPECT_EQ(audio.effects.size(), sounds);
+
+        // With the screen reader's modifier down the key is its command: the
+        // game hears it only if the screen reader gives it back.
+        forwarded.clear();
+        QTest::keyPress(window, Qt::Key_Insert);
+        QTest::keyClick(window, Qt::Key_Left);
+        EXPECT_TRUE(forwarded.empty());
+        QTest::keyRelease(window, Qt::Key_Insert);
+        bridge.answer();
+        const std::pair<int, int> left{kKeyLeft, kNoModifier};
+        EXPECT_EQ(std::count(forwarded.begin(), forwarded.end(), left), 1);
+    }
+    // Without the bridge a key from the window system is played once.
+    forwarded.clear();
+    QTest::keyClick(window, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(forwarded, (std::vector<std::pair<int, int>>{{kKeyRight, kNoModifier}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // drives them and the player meets them.
 #include <QAccessible>
 #include <QFileDialog>
+#include <QLocale>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -376,6 +377,9 @@ TEST_F(QtGameTest, DialogsAnswerWithWhatThePlayerChose) {
     });
     EXPECT_EQ(platform.fileDialog(request), std::optional<std::string>((dir.path() + "/第一章.scfg").toStdString()));
     EXPECT_EQ(seen.back().title, QStringLiteral("保存游戏记录"));
+    // While the dialog is up the default locale is C (its file list sorts
+    // without the Chinese collation); afterwards it is the game's again.
+    EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::China));
 
     request.save = false;
     answerNextDialog(seen, [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });

@@ -139,6 +139,25 @@ bool waitUntilMusicEnds() {
     return true;
 }
 
+// SDL names the thread that mixes for a device SDLAudioP<n>, from the
+// thread itself once it runs: waits up to a second for `expected` of them.
+int sdlMixingThreads(int expected) {
+    int threads = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    do {
+        threads = 0;
+        for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name.rfind("SDLAudio", 0) == 0) ++threads;
+        }
+        if (threads == expected) break;
+        std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return threads;
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -311,6 +330,49 @@ TEST_F(SdlAudioTest, TerminationSignalsKeepTheirDefaultAction) {
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
+}
+
+// At rest the device is closed (SDL's mixing thread ends with it); the next
+// sound takes it back and is heard from its first sample, at the volumes
+// the player set before.
+TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
+    writeWav(dir / "tone.wav", 0.3, 440, 10000);
+    writeMp3(dir / "tune.mp3", 0.3, 440, 10000);
+    ASSERT_NO_FATAL_FAILURE(open());
+    audio->setMusicVolume(25);
+    audio->playEffect(dir / "tone.wav");
+    EXPECT_TRUE(audio->sounding());
+    EXPECT_EQ(sdlMixingThreads(1), 1);
+    audio->rest();
+    EXPECT_TRUE(sdlDeviceOpen(*audio)) << "rested while a cue sounded";
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(audio->sounding());
+    audio->rest();
+    EXPECT_FALSE(sdlDeviceOpen(*audio));
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(sdlMixingThreads(0), 0) << "SDL still mixes silence";
+    audio->stopEffects();
+    audio->stopMusic();
+    audio->setEffectsVolume(100);
+    EXPECT_FALSE(sdlDeviceOpen(*audio)) << "only a sound takes the device back";
+
+    // The disk driver starts its file again when the device opens again.
+    audio->playEffect(dir / "tone.wav");
+    EXPECT_TRUE(sdlDeviceOpen(*audio));
+    EXPECT_EQ(sdlEffectDecodeCount(*audio), 1u) << "the decoded cue was kept";
+    std::this_thread::sleep_for(500ms);
+    audio->playMusic(dir / "tune.mp3", 1);
+    ASSERT_TRUE(waitUntilMusicEnds());
+    const auto frames = closeAndListen();
+    const std::size_t toneEnd = 2 * kOutputRate * 3 / 10;
+    ASSERT_GT(frames.size(), toneEnd);
+    // The first 10 ms window already holds the tone at full level.
+    const Level first = measure({frames.begin(), frames.begin() + 2 * kWindowFrames});
+    EXPECT_GT(first.peak, 9000) << "the first sound after the rest came late";
+    const Level tone = measure({frames.begin(), frames.begin() + toneEnd});
+    EXPECT_NEAR(tone.loudWindows, 30, 2);
+    const Level music = measure({frames.begin() + toneEnd, frames.end()});
+    EXPECT_NEAR(music.peak, 2500, 600) << "the music volume was lost in the rest";
 }
 
 // The player's volumes as heard: effects and music each at their own level

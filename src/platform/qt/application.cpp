@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/main_window.h"
+
 namespace vaskelith::qt {
 
 namespace {
@@ -37,6 +39,23 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
     if (lateAltFromBeforeTheMenu(receiver, event)) return true;
+    // A release that went to another program's window is never seen here.
+    if (event->type() == QEvent::ApplicationStateChange && applicationState() != Qt::ApplicationActive)
+        screenReaderModifierDown_ = false;
+    // Straight from the window system to the window, before the bridge's
+    // filter (shortcuts have been offered the key by then).
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::KeyRelease) && event->spontaneous() && receiver->isWindowType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert || key->key() == Qt::Key_CapsLock) {
+            screenReaderModifierDown_ = press;
+        } else if (press && !screenReaderModifierDown_ && activePopupWidget() == nullptr &&
+                   activeModalWidget() == nullptr) {
+            auto* list = dynamic_cast<ActionList*>(focusWidget());
+            if (list != nullptr && list->isActiveWindow() && list->window()->windowHandle() == receiver)
+                list->takeAhead(*key);
+        }
+    }
     return QApplication::notify(receiver, event);
 }
 

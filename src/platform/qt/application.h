@@ -11,10 +11,20 @@ namespace vaskelith::qt {
 // then. An Alt key that comes that late, after Alt+letter has already opened
 // its menu, would close the menu the moment it opened and leave the arrow
 // keys with nothing to move. Such a late Alt is dropped.
+//
+// The same bridge made each key wait for the screen reader before the game
+// heard it: a key from the window system for the focused action list is
+// handed to the list first (ActionList::takeAhead), so that its sound is
+// asked for before the round trip; the screen reader still gets the key.
 class GameApplication : public QApplication {
 public:
     GameApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    // The screen reader's own modifier (Insert, or Caps Lock in its laptop
+    // layout) is down: the key is the screen reader's command.
+    bool screenReaderModifierDown_ = false;
 };
 
 }  // namespace vaskelith::qt

@@ -27,17 +27,37 @@ QString titleOrApplicationName(const std::string& title) {
 // writes them in the game's.
 class ChineseFileDetails : public QIdentityProxyModel {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    ChineseFileDetails(const QLocale& game, QObject* parent) : QIdentityProxyModel(parent), game_(game) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (files == nullptr || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex file = mapToSource(index);
-        if (index.column() == 3) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (index.column() == 3) return game_.toString(files->lastModified(file), QLocale::ShortFormat);
         if (files->isDir(file)) return QIdentityProxyModel::data(index, role);
-        return QLocale().formattedDataSize(files->size(file));
+        return game_.formattedDataSize(files->size(file));
     }
+
+private:
+    QLocale game_;
+};
+
+// The file list sorts names with a collator of the default locale, made at
+// each sort; the Chinese one loads 2 MB of collation tables to sort a few
+// saved games. While the dialog is up the default is the C locale: names
+// compare character by character. The dialog's texts come from the
+// translations, its dates and sizes from ChineseFileDetails.
+class CLocaleWhileUp {
+public:
+    CLocaleWhileUp() { QLocale::setDefault(QLocale::c()); }
+    ~CLocaleWhileUp() { QLocale::setDefault(game_); }
+    CLocaleWhileUp(const CLocaleWhileUp&) = delete;
+    CLocaleWhileUp& operator=(const CLocaleWhileUp&) = delete;
+    const QLocale& game() const { return game_; }
+
+private:
+    const QLocale game_;
 };
 }  // namespace
 
@@ -72,13 +92,14 @@ std::optional<std::string> runInputBox(const Texts& texts, QWidget* parent, cons
 }
 
 std::optional<std::string> runFileDialog(const Texts& texts, QWidget* parent, const FileDialogRequest& request) {
+    const CLocaleWhileUp locale;
     QFileDialog dialog(parent, titleOrApplicationName(request.title), QString::fromStdString(request.initialDirectory),
                        qtFileFilter(request.filter));
     dialog.setObjectName(text(texts, Text::FileDialogName));
     // Qt's own dialog, whose texts the game has in Chinese and whose file
     // list shows Chinese dates.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new ChineseFileDetails(&dialog));
+    dialog.setProxyModel(new ChineseFileDetails(locale.game(), &dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));

@@ -27,11 +27,40 @@ void ActionList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (!takesKeys_) return;
-    if (const auto code = gameKeyCode(event->key()); code && onKeyDown)
-        onKeyDown(*code, gameModifiers(event->modifiers()));
+    if (takenAhead(*event) || !takesKeys_) return;
+    forward(*event);
+}
+
+void ActionList::forward(const QKeyEvent& event) {
+    if (const auto code = gameKeyCode(event.key()); code && onKeyDown)
+        onKeyDown(*code, gameModifiers(event.modifiers()));
     if (onCharacter)
-        for (char32_t c : typedCharacters(*event)) onCharacter(c);
+        for (char32_t c : typedCharacters(event)) onCharacter(c);
+}
+
+bool ActionList::takeAhead(const QKeyEvent& event) {
+    if (!takesKeys_ || event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)) return false;
+    KeyTakenAhead taken{event.key(), event.modifiers(), event.nativeScanCode(), event.isAutoRepeat(), {}};
+    taken.age.start();
+    takenAhead_.push_back(taken);
+    forward(event);
+    return true;
+}
+
+bool ActionList::takenAhead(const QKeyEvent& event) {
+    // A key the screen reader kept for itself never comes back; its entry
+    // goes once it is older than any the bridge still holds.
+    constexpr qint64 kBridgeHoldsAtMostMs = 2000;
+    while (!takenAhead_.empty() && takenAhead_.front().age.elapsed() > kBridgeHoldsAtMostMs) takenAhead_.pop_front();
+    for (auto it = takenAhead_.begin(); it != takenAhead_.end(); ++it) {
+        if (it->key == event.key() && it->modifiers == event.modifiers() && it->scanCode == event.nativeScanCode() &&
+            it->autoRepeat == event.isAutoRepeat()) {
+            takenAhead_.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ActionList::focusInEvent(QFocusEvent* event) {

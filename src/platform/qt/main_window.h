@@ -3,9 +3,11 @@
 // clocks. It only reports what happens; the callbacks lead to the game's
 // dispatcher.
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -36,6 +38,17 @@ public:
 
     void keyboardSearch(const QString&) override {}
 
+    // With a screen reader on, Qt's bridge holds every key until the screen
+    // reader has answered that it does not want it, then delivers it again:
+    // a round trip over the accessibility bus through the screen reader's
+    // own busy main loop, which put tens of milliseconds between a key and
+    // its sound. The application hands a key the window system has just
+    // delivered here first; the list plays it at once and lets the copy the
+    // bridge delivers later pass unplayed. Returns whether it took the key.
+    // Keys with Alt, Meta or from the keypad (the screen reader's review
+    // keys) and Tab take the ordinary way.
+    bool takeAhead(const QKeyEvent& event);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Qt 6.4 tells the screen reader only about a list that gains the
@@ -44,7 +57,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void forward(const QKeyEvent& event);
+    bool takenAhead(const QKeyEvent& event);
+
+    struct KeyTakenAhead {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
+        bool autoRepeat;
+        QElapsedTimer age;
+    };
     bool takesKeys_ = true;
+    std::deque<KeyTakenAhead> takenAhead_;
 };
 
 class MainWindow : public QMainWindow {

@@ -9,6 +9,10 @@
 #include <QUrl>
 #include <system_error>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "commands/dispatcher.h"
 #include "platform/files.h"
 #include "platform/qt/dialogs.h"
@@ -244,6 +248,12 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
 std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
     const QPointer<QWidget> parent = dialogParent();
     std::optional<std::string> answer = runFileDialog(texts_, parent, request);
+#ifdef __GLIBC__
+    // The dialog's widgets, file list and icons are freed by now, but the C
+    // library keeps the memory; handed back before a load or save derives
+    // its key (4 MB more), it no longer adds to the game's peak.
+    malloc_trim(0);
+#endif
     afterModalDialog(parent);
     return answer;
 }

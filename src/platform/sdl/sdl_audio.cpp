@@ -11,14 +11,13 @@
 namespace vaskelith {
 namespace {
 
-// 512 frames at 44.1 kHz is 11.6 ms: SDL_mixer starts a cue with the next
-// buffer it mixes, so a footstep follows its key press by at most that much
-// on our side (the system's sound server adds its own). 1024 frames (23 ms)
-// would double the gap; 256 would halve it but leave the mixer thread half
-// the time to fill each buffer, and on a loaded machine a late buffer is
-// heard as a click.
+// SDL_mixer starts a cue with the next buffer it mixes, so a footstep
+// follows its key by up to one buffer on our side (the sound server adds its
+// own). 256 frames at 44.1 kHz is 5.8 ms; mixing a full buffer of every
+// channel and the music takes a small part of that even on a loaded
+// machine. A device that refuses so small a buffer gets 512 (11.6 ms).
 constexpr int kFrequency = 44100;
-constexpr int kBufferFrames = 512;
+constexpr int kBufferFrames[] = {256, 512};
 
 // Enough for a footstep, every alarm of a crowded area, hazards, shots and
 // hits at once; when they are all busy the oldest cue gives way.
@@ -51,9 +50,32 @@ std::string utf8Name(const std::filesystem::path& file) {
     return std::string(name.begin(), name.end());
 }
 
+// Opens the device with the smallest buffer it takes; false when none.
+bool openDevice() {
+    for (int frames : kBufferFrames)
+        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, frames) == 0) {
+            Mix_AllocateChannels(kEffectChannels);
+            return true;
+        }
+    return false;
+}
+
+struct DeviceFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const DeviceFormat&) const = default;
+};
+
+DeviceFormat deviceFormat() {
+    DeviceFormat f;
+    Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
+    return f;
+}
+
 class SdlAudio final : public AudioOutput {
 public:
-    SdlAudio() {
+    SdlAudio() : format_(deviceFormat()) {
         sdlOutputOpen = true;
         // SDL_mixer keeps the music volume across outputs; the game takes a
         // new output to start at full level.
@@ -61,13 +83,13 @@ public:
     }
 
     ~SdlAudio() override {
-        Mix_HaltChannel(-1);
+        if (deviceOpen_) Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (Chunks* chunks : {&effects_, &musicSamples_})
             for (auto& [name, cached] : chunks->byName)
                 if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
         if (music_ != nullptr) Mix_FreeMusic(music_);
-        Mix_CloseAudio();
+        if (deviceOpen_) Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlOutputOpen = false;
@@ -81,7 +103,8 @@ public:
     void playEffectAtMusicVolume(const std::filesystem::path& file) override { play(musicSamples_, file); }
 
     void setMusicVolume(int percent) override {
-        Mix_VolumeMusic(mixerVolume(percent));
+        musicVolume_ = mixerVolume(percent);
+        if (deviceOpen_) Mix_VolumeMusic(musicVolume_);
         setVolume(musicSamples_, mixerVolume(percent));
     }
 
@@ -90,7 +113,7 @@ public:
     void playMusic(const std::filesystem::path& file, int playCount) override {
         try {
             releaseMusic();
-            if (playCount == 0) return;
+            if (playCount == 0 || !wake()) return;
             const std::string name = utf8Name(file);
             music_ = Mix_LoadMUS(name.c_str());
             if (music_ == nullptr) {
@@ -112,9 +135,24 @@ public:
     void stopMusic() override { releaseMusic(); }
 
     // The chunks stay cached: the game goes on with the same cues.
-    void stopEffects() override { Mix_HaltChannel(-1); }
+    void stopEffects() override {
+        if (deviceOpen_) Mix_HaltChannel(-1);
+    }
+
+    bool sounding() override { return deviceOpen_ && (Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0); }
+
+    // Closing the device ends SDL's mixing thread, which would otherwise
+    // wake for every buffer to mix silence: SDL's own pause keeps it running.
+    // The decoded effects stay cached.
+    void rest() override {
+        if (!deviceOpen_ || sounding()) return;
+        releaseMusic();
+        Mix_CloseAudio();
+        deviceOpen_ = false;
+    }
 
     std::size_t decodeCount() const { return decodes_; }
+    bool deviceOpen() const { return deviceOpen_; }
 
 private:
     // Decoded files and the volume every chunk of them plays at. The
@@ -133,8 +171,34 @@ private:
         int volume = MIX_MAX_VOLUME;
     };
 
+    // Takes the device back after a rest. Opening it again is the same
+    // opening as at start-up, without the driver's: a few milliseconds.
+    bool wake() {
+        if (deviceOpen_) return true;
+        if (!openDevice()) {
+            debugNote("cannot open the audio device again");
+            return false;
+        }
+        deviceOpen_ = true;
+        Mix_VolumeMusic(musicVolume_);
+        // Effects were decoded for the device's format; another one takes
+        // them decoded again.
+        if (deviceFormat() != format_) {
+            format_ = deviceFormat();
+            for (Chunks* chunks : {&effects_, &musicSamples_}) {
+                for (auto& [name, cached] : chunks->byName)
+                    if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
+                chunks->byName.clear();
+                chunks->recent.clear();
+                chunks->bytes = 0;
+            }
+        }
+        return true;
+    }
+
     void play(Chunks& chunks, const std::filesystem::path& file) {
         try {
+            if (!wake()) return;
             Mix_Chunk* chunk = load(chunks, utf8Name(file));
             if (chunk == nullptr) return;
             if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
@@ -207,6 +271,9 @@ private:
     Chunks effects_;
     Chunks musicSamples_;
     Mix_Music* music_ = nullptr;
+    DeviceFormat format_;
+    bool deviceOpen_ = true;
+    int musicVolume_ = MIX_MAX_VOLUME;
     std::size_t decodes_ = 0;
 };
 
@@ -224,20 +291,24 @@ std::unique_ptr<AudioOutput> openSdlAudio() {
         debugNote("no audio driver");
         return std::make_unique<SilentAudio>();
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (!openDevice()) {
         debugNote("no audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentAudio>();
     }
     // Without the MP3 decoder effects still play; music stays silent.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) debugNote("no MP3 decoder");
-    Mix_AllocateChannels(kEffectChannels);
     return std::make_unique<SdlAudio>();
 }
 
 std::size_t sdlEffectDecodeCount(const AudioOutput& audio) {
     const auto* sdl = dynamic_cast<const SdlAudio*>(&audio);
     return sdl != nullptr ? sdl->decodeCount() : 0;
+}
+
+bool sdlDeviceOpen(const AudioOutput& audio) {
+    const auto* sdl = dynamic_cast<const SdlAudio*>(&audio);
+    return sdl != nullptr && sdl->deviceOpen();
 }
 
 }  // namespace vaskelith

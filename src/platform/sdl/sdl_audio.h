@@ -19,4 +19,8 @@ std::unique_ptr<AudioOutput> openSdlAudio();
 // attempts included. 0 for an output that is not an SDL output.
 std::size_t sdlEffectDecodeCount(const AudioOutput& audio);
 
+// For tests: whether `audio` holds its device (not resting). False for an
+// output that is not an SDL output.
+bool sdlDeviceOpen(const AudioOutput& audio);
+
 }  // namespace vaskelith
