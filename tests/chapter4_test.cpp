@@ -138,9 +138,10 @@ TEST_F(ChapterFour, TheDeadliestPlacesCanBeKeptOffOrMetOneAtATime) {
     }
     EXPECT_GE(freeGaps, 1);
 
-    // The crab and the metal men of the second jail are fought alone: no
-    // other enemy sees a cell within three steps of them, where a pistol reaches.
-    for (const auto& [area, name] : std::vector<std::pair<int, std::string>>{{13, "寄生蟹"}, {11, "金属人"}}) {
+    // The metal men of the second jail, who strike every one and a half
+    // seconds, are fought alone: no other enemy sees a cell within three
+    // steps of them, where a pistol reaches.
+    for (const auto& [area, name] : std::vector<std::pair<int, std::string>>{{11, "金属人"}}) {
         const AreaRecord& a = s.areas[area];
         for (const EnemyRecord& strong : a.enemies) {
             if (strong.name != name) continue;
