@@ -2,10 +2,13 @@
 // live in tests/chapter_rows.*), and the timing of its four switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "chapters/solver.h"
+#include "combat/enemy_clock.h"
 #include "tests/chapter_rows.h"
 
 using namespace vaskelith;
@@ -18,6 +21,19 @@ protected:
     std::unique_ptr<GameState> state = buildChapter(4);
     GameState& s = *state;
 };
+
+// Whether the enemy sees the cell from anywhere in its patrol rectangle (or
+// from its own cell, when it stands still).
+bool seenOnPatrol(EnemyRecord e, int x, int y) {
+    const int west = e.patrolWest != 0 ? e.patrolWest : e.x, east = e.patrolEast != 0 ? e.patrolEast : e.x;
+    const int south = e.patrolSouth != 0 ? e.patrolSouth : e.y, north = e.patrolNorth != 0 ? e.patrolNorth : e.y;
+    for (e.x = west; e.x <= east; ++e.x)
+        for (e.y = south; e.y <= north; ++e.y)
+            if (seesCell(e, x, y)) return true;
+    return false;
+}
+
+int steps(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
 
 }  // namespace
 
@@ -101,4 +117,66 @@ TEST_F(ChapterFour, EverySwitchHoldsItsCellOpenLongEnoughToWalkThere) {
         EXPECT_TRUE(check.switchReached);
         EXPECT_TRUE(check.fits()) << "walk " << check.walkTime << " ms, on " << check.onTime << " ms";
     }
+}
+
+TEST_F(ChapterFour, TheDeadliestPlacesCanBeKeptOffOrMetOneAtATime) {
+    // The warden's button is pressed out of his sight.
+    const AreaRecord& warden = s.areas[14];
+    for (const EnemyRecord& e : warden.enemies)
+        if (!e.name.empty()) {
+            EXPECT_FALSE(seenOnPatrol(e, 1, 7)) << e.name << " sees the button";
+        }
+    ASSERT_EQ(warden.map[1][7].switchNumber, 1);
+
+    // The inner wall of the crab's jail lets the player through without a hazard.
+    const AreaRecord& jail = s.areas[13];
+    int freeGaps = 0;
+    for (int x = 1; x <= jail.width; ++x) {
+        bool hazard = jail.map[x][10].hazardType != 0;
+        for (const TrapRecord& t : jail.traps) hazard = hazard || (!t.name.empty() && t.x == x && t.y == 10);
+        freeGaps += jail.map[x][10].kind == CellKind::Open && !hazard;
+    }
+    EXPECT_GE(freeGaps, 1);
+
+    // The metal men of the second jail, who strike every one and a half
+    // seconds, are fought alone: no other enemy sees a cell within three
+    // steps of them, where a pistol reaches.
+    for (const auto& [area, name] : std::vector<std::pair<int, std::string>>{{11, "金属人"}}) {
+        const AreaRecord& a = s.areas[area];
+        for (const EnemyRecord& strong : a.enemies) {
+            if (strong.name != name) continue;
+            for (const EnemyRecord& other : a.enemies) {
+                if (other.name.empty() || &other == &strong) continue;
+                for (int x = 1; x <= a.width; ++x)
+                    for (int y = 1; y <= a.height; ++y)
+                        if (steps(x, y, strong.x, strong.y) <= 3) {
+                            EXPECT_FALSE(seenOnPatrol(other, x, y))
+                                << "area " << area << ": " << other.name << " sees (" << x << "," << y << ") beside "
+                                << name << " at (" << strong.x << "," << strong.y << ")";
+                        }
+            }
+        }
+    }
+
+    // The arrows of the snowfield, deadly in one volley and silent half the
+    // time, lie out of every fight and away from every item and exit.
+    const AreaRecord& snow = s.areas[25];
+    int arrows = 0;
+    for (const TrapRecord& t : snow.traps) {
+        if (t.name != "暗箭") continue;
+        ++arrows;
+        for (const EnemyRecord& e : snow.enemies)
+            if (!e.name.empty()) {
+                EXPECT_FALSE(seenOnPatrol(e, t.x, t.y)) << e.name << " fights by the arrows";
+            }
+        for (int x = 1; x <= snow.width; ++x)
+            for (int y = 1; y <= snow.height; ++y) {
+                const MapCell& c = snow.map[x][y];
+                const bool something = c.weaponType + c.supplyType + c.armorType + c.toolType != 0 || !c.exitSound.empty();
+                if (something) {
+                    EXPECT_GT(steps(x, y, t.x, t.y), 5) << "(" << x << "," << y << ") is near the arrows";
+                }
+            }
+    }
+    EXPECT_EQ(arrows, 1);
 }

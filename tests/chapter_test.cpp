@@ -64,6 +64,9 @@ TEST_F(ChapterOne, LocksAndTheirToolsLieExactlyWhereTheLockTableSays) {
          {5, 12, 1, 2, "金属门", true}},
         {{1, 2, 1, 9, "灌木丛"}, {2, 5, 2, 1, "矮柜"}, {3, 6, 5, 2, "抽屉"}, {4, 11, 1, 1, ""}}, {{5, 9, "野男"}}, {});
     expectSwitches(s, {});
+    // The game's one blade lies with the small key the way needs, so that
+    // every player reaches the sewer pipe of chapter 3, where no gun works, with it.
+    EXPECT_EQ(s.areas[2].map[1][9].weaponType, 4);  // 配剑
 }
 
 TEST_F(ChapterOne, DoorsComeInPairsAndHazardsHaveTheirMarkers) {
