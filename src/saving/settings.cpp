@@ -1,6 +1,7 @@
 #include "saving/settings.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/platform.h"
 #include "saving/settings_file.h"
@@ -49,6 +50,8 @@ const char* onOff(bool on) { return on ? "on" : "off"; }
 struct Password {
     std::optional<std::string> value;
     std::optional<std::string> problem;
+    // The first line whose key cannot be read: it may be the password's.
+    int unreadableKeyLine = 0;
 };
 
 // Blanks around the password are not part of it: an editor may have left
@@ -56,11 +59,13 @@ struct Password {
 Password readPassword(const Platform& platform) {
     const SettingsFile file = readPlayerSettings(platform);
     if (file.problem) return {std::nullopt, file.problem};
+    const std::vector<int> unreadable = unreadableKeyLines(file.text);
+    const int unreadableLine = unreadable.empty() ? 0 : unreadable.front();
     const std::optional<std::string> value = settingValue(file.text, kPasswordKey);
-    if (!value) return {};
+    if (!value) return {std::nullopt, std::nullopt, unreadableLine};
     const auto first = value->find_first_not_of(" \t");
     if (first == std::string::npos) return {std::nullopt, "存档密码是空的"};
-    return {value->substr(first, value->find_last_not_of(" \t") - first + 1), std::nullopt};
+    return {value->substr(first, value->find_last_not_of(" \t") - first + 1), std::nullopt, unreadableLine};
 }
 }  // namespace
 
@@ -75,6 +80,10 @@ std::string storePasswordTellingOnce(Game& g) {
     if (password.problem && !g.settingsProblemTold) {
         g.settingsProblemTold = true;
         showMessage(g, "设置文件settings.ini无法使用（" + *password.problem + "），存档使用游戏自带的密码。");
+    } else if (password.unreadableKeyLine > 0 && !g.settingsProblemTold) {
+        g.settingsProblemTold = true;
+        showMessage(g, "设置文件settings.ini第" + decimal(password.unreadableKeyLine) +
+                           "行的设置名无法识别（含有看不见的字符或不是UTF-8文字），这一行不起作用。");
     }
     return password.value.value_or(kDefaultStorePassword);
 }
