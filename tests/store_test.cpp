@@ -259,3 +259,61 @@ TEST_F(StoreTest, AWriteClearsOnlyItsOwnStaleTemporaries) {
     EXPECT_EQ(*readWholeFile(file), "new");
     ::close(running);
 }
+
+// A settings file kept by a dotfile manager is a link into its repository:
+// the write replaces the target, beside the target, and the link stays.
+TEST_F(StoreTest, AWriteGoesThroughLinksToTheirTarget) {
+    fs::create_directories(dir / "dotfiles");
+    fs::create_directories(dir / "config");
+    const fs::path target = dir / "dotfiles" / "settings.ini";
+    std::ofstream(target) << "old";
+    fs::create_symlink("../dotfiles/settings.ini", dir / "config" / "hop.ini");  // relative
+    const fs::path link = dir / "config" / "settings.ini";
+    fs::create_symlink(dir / "config" / "hop.ini", link);  // absolute, to another link
+
+    ASSERT_TRUE(atomicWriteFile(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dir / "config" / "hop.ini"));
+    EXPECT_EQ(*readWholeFile(target), "new");
+    EXPECT_EQ(*readWholeFile(link), "new");
+    for (const auto& entry : fs::directory_iterator(dir / "config"))
+        EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << "left in the link's folder: " << entry.path();
+
+    // A loop of links is refused and left as it was.
+    fs::create_symlink("b.ini", dir / "config" / "a.ini");
+    fs::create_symlink("a.ini", dir / "config" / "b.ini");
+    EXPECT_FALSE(atomicWriteFile(dir / "config" / "a.ini", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir / "config" / "a.ini"));
+}
+
+// Two games writing one file at once: one's clean-up of stale temporaries
+// must never take the other's fresh temporary from under it, so that every
+// write of both reaches the disk.
+TEST_F(StoreTest, TwoWritersOfOneFileNeverFailEachOther) {
+    // The race needs many writes, not the disk: on tmpfs where there is one.
+    const fs::path shared = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / dir.filename() : dir / "shared";
+    fs::create_directories(shared);
+    const fs::path target = shared / "settings.ini";
+    constexpr int kWrites = 3000;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < kWrites; ++i)
+                if (!atomicWriteFile(target, "writer " + std::to_string(w) + " write " + std::to_string(i)))
+                    ++failures;
+            ::_exit(failures > 100 ? 100 : failures);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t child : writers) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that failed (of " << kWrites << ")";
+    }
+    EXPECT_TRUE(readWholeFile(target).value_or("").starts_with("writer "));
+    fs::remove_all(shared);
+}
