@@ -171,14 +171,22 @@ TEST_F(StoreTest, DamagedForeignOrWronglyLockedFilesAreRefusedAndNeverOverwritte
 }
 
 // Deriving a file's key costs the memory its header names. The game's own
-// cost lifts the game by a few megabytes at most; a header that asks for
-// more than any save ever did is refused before anything is derived.
+// cost (7 MiB, 5 passes) lifts the game by less than 8 MiB; a header that
+// asks for more than any save ever did (16 MiB) is refused before anything
+// is derived.
 TEST_F(StoreTest, OpeningAFileNeverCostsMuchMemory) {
     writeStoreKey(*platform, file, kPassword, "GAME", "1", "keep");
     std::string costly = *readWholeFile(file);
-    costly[13 + 2] = 0x01;  // the memory cost, from 4 MiB to 0x11000 KiB: 68 MiB
+    EXPECT_EQ(costly.substr(9, 8), std::string("\x05\0\0\0\0\x1C\0\0", 8)) << "5 passes, 7168 KiB";
+    costly[13 + 2] = 0x01;  // the memory cost, from 7 MiB to 0x11C00 KiB: 71 MiB
     const fs::path forged = dir / "costly.scfg";
     ASSERT_TRUE(atomicWriteFile(forged, costly));
+    std::string justOver = costly;
+    justOver[13] = 0x01;  // 0x4001 KiB: 16 MiB and one KiB
+    justOver[14] = 0x40;
+    justOver[15] = 0x00;
+    const fs::path over = dir / "over.scfg";
+    ASSERT_TRUE(atomicWriteFile(over, justOver));
     struct Case {
         const char* what;
         std::function<bool()> open;
@@ -187,14 +195,16 @@ TEST_F(StoreTest, OpeningAFileNeverCostsMuchMemory) {
     const Case cases[] = {
         {"a new save: a new salt, a key derived at the game's cost",
          [&] { return writeStoreKey(*platform, (dir / "new.scfg").string(), kPassword, "GAME", "1", "x"); }, true},
-        {"a header asking for 68 MiB", [&] { return StoreFile::open(forged, StoreMode::Read, kPassword).has_value(); },
+        {"a header asking for 71 MiB", [&] { return StoreFile::open(forged, StoreMode::Read, kPassword).has_value(); },
          false},
+        {"a header asking for 16 MiB and one KiB",
+         [&] { return StoreFile::open(over, StoreMode::Read, kPassword).has_value(); }, false},
     };
     for (const Case& c : cases) {
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const long steady = statusKb("VmRSS");
         EXPECT_EQ(c.open(), c.opens) << c.what;
-        EXPECT_LT(statusKb("VmHWM") - steady, 6 * 1024) << c.what;
+        EXPECT_LT(statusKb("VmHWM") - steady, 8 * 1024) << c.what;
     }
 }
 
