@@ -113,6 +113,8 @@ TEST_F(LevelData, FaultsNameTheFileTheLineAndWhatIsWrong) {
         {replaced(kBase, "哨兵 at 2,2", "哨兵 at 5,2"), 34, "outside the area"},
         {replaced(kBase, "哨兵 at 2,2", "哨兵 at 2,2 west 1 east 9"), 34, "east 9 lies outside the area"},
         {replaced(kBase, "width 3", "width 61"), 4, "outside 1..60"},
+        {replaced(kBase, "stepTime 200", "stepTime 250000750"), 10, "stepTime 250000750 is outside 1..10000 ms"},
+        {replaced(kBase, "stepTime 200", "stepTime 0"), 10, "stepTime 0 is outside 1..10000 ms"},
         {replaced(kBase, "  2 .D.", "  2 .D.."), 12, "has 4 cells, the area is 3 wide"},
         {replaced(kBase, "  1 ..s.", "  1 ..q."), 28, "'q' at (3,1) is not defined"},
         {replaced(kBase, "  s supply 恢复剂-I\n", "  s supply 恢复剂-I\n  t tool 小钥匙\n"), 33,

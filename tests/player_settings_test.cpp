@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,11 +13,13 @@
 
 #include "commands/menu_table.h"
 #include "platform/files.h"
+#include "saving/settings.h"
 #include "saving/settings_file.h"
 #include "tests/harness.h"
 
 using namespace vaskelith;
 using namespace vaskelith::testing;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -173,5 +176,83 @@ TEST(PlayerSettings, ALoadedGameRestoresItsOwnTwoSettings) {
     EXPECT_EQ(h.s.instantInfoOff, 0);
     expectMenuMatches(h);
     EXPECT_EQ(readWholeFile(dir / "settings.ini"), chosen);
+    fs::remove_all(dir);
+}
+
+// The game never writes a settings file that it would then read otherwise:
+// whatever a change of setting rewrites, the next start finds the same
+// password and the same lines. A file too large after the change, a NUL
+// hidden in UTF-16 and a UTF-16 file whose text begins with a second mark
+// are the cases where it once did.
+TEST(PlayerSettings, ARewrittenFileReadsBackTheSame) {
+    const std::string filler = "# " + std::string(65500 - 2 - 1 - 22, 'x') + "\n";
+    auto utf16 = [](const std::u16string& text) {
+        std::string bytes("\xFF\xFE", 2);
+        for (const char16_t c : text) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"near the reader's limit", filler + "save-password=near64k\n", false},
+        {"a NUL in UTF-16", utf16(u"save-password=ab\0c\n"s), false},
+        {"UTF-16 whose text begins with U+FEFF", utf16(u"\uFEFFsave-password=marked\nmusic=on\n"), true},
+        {"a plain file", "save-password=plain\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = scratchDirectory("settings");
+        std::ofstream(dir / "settings.ini", std::ios::binary) << c.file;
+        const std::string password = [&] {
+            Harness h(configIn(dir));
+            return storePassword(h.platform);
+        }();
+        const SettingsText read = readSettingsFile(dir / "settings.ini").text;
+        {
+            Harness h(configIn(dir));
+            h.startInArea(5, 5, 3, 3);
+            h.key(kKeyF5);
+            const bool told = h.messageLine().find("下次启动不会保留") != std::string::npos;
+            EXPECT_EQ(told, !c.rewritten) << h.messageLine();
+        }
+        const std::string after = readWholeFile(dir / "settings.ini").value_or("<missing>");
+        EXPECT_EQ(after != c.file, c.rewritten);
+        EXPECT_LE(after.size(), 64u * 1024);
+        Harness next(configIn(dir));
+        EXPECT_EQ(storePassword(next.platform), password) << "the password changed between two runs";
+        const SettingsText again = readSettingsFile(dir / "settings.ini").text;
+        for (std::size_t i = 0; i < read.lines.size(); ++i) {
+            if (read.lines[i].rfind("music-volume", 0) != 0) {
+                EXPECT_EQ(again.lines.at(i), read.lines[i]);
+            }
+        }
+        fs::remove_all(dir);
+    }
+}
+
+// A line whose key the game cannot read (here the first, behind a second
+// byte-order mark) is said once, at the first save, like a file that cannot
+// be used; the game's own password seals the saves meanwhile.
+TEST(PlayerSettings, AKeyThatCannotBeReadIsSaidOnce) {
+    const fs::path dir = scratchDirectory("settings");
+    std::ofstream(dir / "settings.ini", std::ios::binary) << "\xEF\xBB\xBF\xEF\xBB\xBFsave-password=mine\nmusic=off\n";
+    Harness h(configIn(dir));
+    EXPECT_EQ(h.s.musicOff, 1) << "the other lines are read";
+    h.startInArea(5, 5, 2, 2);
+    for (int i = 0; i < 2; ++i) {
+        h.answer("file " + (dir / "a.scfg").string());
+        h.menu(MenuItem::SaveGameAs);
+    }
+    const auto said = h.messages();
+    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& m) { return m.find("第1行") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(said);
+    EXPECT_EQ(storePassword(h.platform), "tavrelimbudoxy");
     fs::remove_all(dir);
 }

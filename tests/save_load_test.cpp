@@ -2,7 +2,9 @@
 // never costs the running game.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -265,6 +267,34 @@ TEST(Saving, AFailedWriteIsToldNotCheered) {
     h.menu(MenuItem::SaveGameAs);
     EXPECT_EQ(h.sounds().back(), "error");
     EXPECT_EQ(h.messageLine(), "游戏没有保存成功：无法写入这个文件。");
+    fs::remove_all(dir);
+}
+
+// Under a file-size limit (ulimit -f) the write is refused like one to a
+// full disk: the game says so and goes on, and nothing half-written is left.
+TEST(Saving, AFileSizeLimitIsToldLikeAFullDisk) {
+    const fs::path dir = scratchDirectory("save");
+    const fs::path save = dir / "limited.scfg";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{100, 100};  // a save is a few kilobytes
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Harness h(optionsIn(dir));
+        h.startInArea(5, 5, 2, 2);
+        h.answer("file " + save.string());
+        h.menu(MenuItem::SaveGameAs);
+        const bool told = h.messageLine() == "游戏没有保存成功：无法写入这个文件。" && h.sounds().back() == "error";
+        h.key(kKeyUp);  // and the game is still there to play
+        ::_exit(told && h.s.playerY == 3 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not told, or the game was lost";
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_NE(entry.path().filename().string().rfind(".limited.scfg.", 0), 0u) << entry.path();
+    EXPECT_FALSE(fs::exists(save));
     fs::remove_all(dir);
 }
 

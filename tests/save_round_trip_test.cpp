@@ -165,7 +165,11 @@ TEST_F(RoundTrip, ACompletedGameLoadsToItsEnding) {
 
     Harness after(options());
     newGame(after, "2", "B");
+    after.key(kKeyF9);  // a paused game is replaced by the finished one, which has no pause
+    ASSERT_TRUE(after.game.paused);
     load(after);
+    EXPECT_FALSE(after.game.paused);
+    EXPECT_FALSE(after.platform.menuChecked(MenuItem::PauseGame));
     EXPECT_EQ(after.said("music").back(), "gameover once");
     EXPECT_EQ(after.platform.infoTitle(), "游戏结束。");
     EXPECT_EQ(after.platform.infoText().rfind("A已经成功通过了Vaskelith目前版本的最后一关", 0), 0u);

@@ -171,14 +171,22 @@ TEST_F(StoreTest, DamagedForeignOrWronglyLockedFilesAreRefusedAndNeverOverwritte
 }
 
 // Deriving a file's key costs the memory its header names. The game's own
-// cost lifts the game by a few megabytes at most; a header that asks for
-// more than any save ever did is refused before anything is derived.
+// cost (7 MiB, 5 passes) lifts the game by less than 8 MiB; a header that
+// asks for more than any save ever did (16 MiB) is refused before anything
+// is derived.
 TEST_F(StoreTest, OpeningAFileNeverCostsMuchMemory) {
     writeStoreKey(*platform, file, kPassword, "GAME", "1", "keep");
     std::string costly = *readWholeFile(file);
-    costly[13 + 2] = 0x01;  // the memory cost, from 4 MiB to 0x11000 KiB: 68 MiB
+    EXPECT_EQ(costly.substr(9, 8), std::string("\x05\0\0\0\0\x1C\0\0", 8)) << "5 passes, 7168 KiB";
+    costly[13 + 2] = 0x01;  // the memory cost, from 7 MiB to 0x11C00 KiB: 71 MiB
     const fs::path forged = dir / "costly.scfg";
     ASSERT_TRUE(atomicWriteFile(forged, costly));
+    std::string justOver = costly;
+    justOver[13] = 0x01;  // 0x4001 KiB: 16 MiB and one KiB
+    justOver[14] = 0x40;
+    justOver[15] = 0x00;
+    const fs::path over = dir / "over.scfg";
+    ASSERT_TRUE(atomicWriteFile(over, justOver));
     struct Case {
         const char* what;
         std::function<bool()> open;
@@ -187,14 +195,16 @@ TEST_F(StoreTest, OpeningAFileNeverCostsMuchMemory) {
     const Case cases[] = {
         {"a new save: a new salt, a key derived at the game's cost",
          [&] { return writeStoreKey(*platform, (dir / "new.scfg").string(), kPassword, "GAME", "1", "x"); }, true},
-        {"a header asking for 68 MiB", [&] { return StoreFile::open(forged, StoreMode::Read, kPassword).has_value(); },
+        {"a header asking for 71 MiB", [&] { return StoreFile::open(forged, StoreMode::Read, kPassword).has_value(); },
          false},
+        {"a header asking for 16 MiB and one KiB",
+         [&] { return StoreFile::open(over, StoreMode::Read, kPassword).has_value(); }, false},
     };
     for (const Case& c : cases) {
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const long steady = statusKb("VmRSS");
         EXPECT_EQ(c.open(), c.opens) << c.what;
-        EXPECT_LT(statusKb("VmHWM") - steady, 6 * 1024) << c.what;
+        EXPECT_LT(statusKb("VmHWM") - steady, 8 * 1024) << c.what;
     }
 }
 
@@ -258,4 +268,62 @@ TEST_F(StoreTest, AWriteClearsOnlyItsOwnStaleTemporaries) {
         EXPECT_TRUE(fs::exists(dir / kept)) << kept;
     EXPECT_EQ(*readWholeFile(file), "new");
     ::close(running);
+}
+
+// A settings file kept by a dotfile manager is a link into its repository:
+// the write replaces the target, beside the target, and the link stays.
+TEST_F(StoreTest, AWriteGoesThroughLinksToTheirTarget) {
+    fs::create_directories(dir / "dotfiles");
+    fs::create_directories(dir / "config");
+    const fs::path target = dir / "dotfiles" / "settings.ini";
+    std::ofstream(target) << "old";
+    fs::create_symlink("../dotfiles/settings.ini", dir / "config" / "hop.ini");  // relative
+    const fs::path link = dir / "config" / "settings.ini";
+    fs::create_symlink(dir / "config" / "hop.ini", link);  // absolute, to another link
+
+    ASSERT_TRUE(atomicWriteFile(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dir / "config" / "hop.ini"));
+    EXPECT_EQ(*readWholeFile(target), "new");
+    EXPECT_EQ(*readWholeFile(link), "new");
+    for (const auto& entry : fs::directory_iterator(dir / "config"))
+        EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << "left in the link's folder: " << entry.path();
+
+    // A loop of links is refused and left as it was.
+    fs::create_symlink("b.ini", dir / "config" / "a.ini");
+    fs::create_symlink("a.ini", dir / "config" / "b.ini");
+    EXPECT_FALSE(atomicWriteFile(dir / "config" / "a.ini", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir / "config" / "a.ini"));
+}
+
+// Two games writing one file at once: one's clean-up of stale temporaries
+// must never take the other's fresh temporary from under it, so that every
+// write of both reaches the disk.
+TEST_F(StoreTest, TwoWritersOfOneFileNeverFailEachOther) {
+    // The race needs many writes, not the disk: on tmpfs where there is one.
+    const fs::path shared = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / dir.filename() : dir / "shared";
+    fs::create_directories(shared);
+    const fs::path target = shared / "settings.ini";
+    constexpr int kWrites = 3000;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < kWrites; ++i)
+                if (!atomicWriteFile(target, "writer " + std::to_string(w) + " write " + std::to_string(i)))
+                    ++failures;
+            ::_exit(failures > 100 ? 100 : failures);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t child : writers) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "writes that failed (of " << kWrites << ")";
+    }
+    EXPECT_TRUE(readWholeFile(target).value_or("").starts_with("writer "));
+    fs::remove_all(shared);
 }

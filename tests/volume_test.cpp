@@ -185,6 +185,9 @@ TEST(Volume, AFileWithoutVolumesOrWithStrangeOnesStartsSensibly) {
         {"music-volume=60\neffects-volume=abc\n", 50, kFullVolume, {"music 50"}},
         {"music-volume = 300 \neffects-volume=-5\n", kFullVolume, 0, {"effects 0"}},
         {"effects-volume=35\neffects-volume=71\n", kFullVolume, 35, {"effects 35"}},
+        // The ends of what a number can hold: the distance to a step does not fit.
+        {"music-volume=-2147483548\neffects-volume=-2147483648\n", 0, 0, {"music 0", "effects 0"}},
+        {"music-volume=2147483647\neffects-volume=2147483600\n", kFullVolume, kFullVolume, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

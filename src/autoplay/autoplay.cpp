@@ -1129,9 +1129,10 @@ bool Player::stepOnce(std::string& why) {
 // every kill, and the area the player stands in.
 long long Player::progressMark() const {
     const GameState& g = s();
-    long long mark = g.currentAreaIndex * 1000003LL + g.experience * 7919LL + g.level;
-    for (const ChangeRecord& r : g.changeLog) mark = mark * 31 + r.areaIndex * 13 + r.changeKind;
-    return mark;
+    // A hash: unsigned, so that a long change log wraps instead of overflowing.
+    unsigned long long mark = g.currentAreaIndex * 1000003ULL + g.experience * 7919ULL + g.level;
+    for (const ChangeRecord& r : g.changeLog) mark = mark * 31 + r.areaIndex * 13ULL + r.changeKind;
+    return static_cast<long long>(mark);
 }
 
 bool Player::playChapter(std::string& why) {

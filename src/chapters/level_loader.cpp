@@ -238,7 +238,10 @@ private:
             if (v < 0 || v >= kFloorSounds) return fail(line, "floorSound is 0.." + std::to_string(kFloorSounds - 1));
             a.floorSound = v;
         } else if (key == "stepTime") {
-            if (v < 1) return fail(line, "stepTime must be at least 1 ms");
+            // The data's steps take 200 to 600 ms; ten seconds is no longer a step.
+            constexpr int kMaxStepTime = 10000;
+            if (v < 1 || v > kMaxStepTime)
+                return fail(line, "stepTime " + t[1] + " is outside 1.." + std::to_string(kMaxStepTime) + " ms");
             a.stepTime = v;
         }
         return true;

@@ -63,6 +63,7 @@ fs::path programRunDirectory() { return findRunDirectory(executableDirectory(), 
 }  // namespace vaskelith
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -111,17 +112,59 @@ void removeStaleTemporaries(const fs::path& directory, const std::string& prefix
         ::close(fd);
     }
 }
+
+// The file a name finally stands for: a settings file kept by a dotfile
+// manager is a link, and the link must stay one. Nothing for a loop.
+std::optional<fs::path> linkTarget(const fs::path& file) {
+    fs::path at = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(at, error)) return at;
+        const fs::path next = fs::read_symlink(at, error);
+        if (error) return std::nullopt;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A temporary file of our pattern, created and locked. Another writer's
+// clean-up may lock and remove it between the two steps; it is then
+// created again, so that the lock is always on a file that has its name.
+int createLockedTemporary(const fs::path& directory, const std::string& prefix, fs::path& temporary) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string pattern = (directory / (prefix + "XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) return -1;
+        // A clean-up holds the lock only while it removes the file, so this
+        // waits a moment at most. Where the file system has no locks the
+        // write goes on unguarded, as it must.
+        struct stat info {};
+        const bool locked = ::flock(fd, LOCK_EX) == 0;
+        if (!locked || (::fstat(fd, &info) == 0 && info.st_nlink > 0)) {
+            temporary = pattern;
+            return fd;
+        }
+        ::close(fd);  // removed before it was locked: a new one
+    }
+    return -1;
+}
 }  // namespace
 
-bool atomicWriteFile(const fs::path& file, const std::string& bytes) {
+bool atomicWriteFile(const fs::path& target, const std::string& bytes) {
+    // Past a file-size limit (ulimit -f) a write would kill the game with
+    // SIGXFSZ; ignored, the write fails with EFBIG like one to a full disk,
+    // and the running game is kept.
+    static const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)fileSizeSignalIgnored;
+    const std::optional<fs::path> resolved = linkTarget(target);
+    if (!resolved) return false;
+    const fs::path& file = *resolved;
     const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const std::string prefix = "." + file.filename().string() + ".";
     removeStaleTemporaries(directory, prefix);
-    std::string pattern = (directory / (prefix + "XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    fs::path temporary;
+    const int fd = createLockedTemporary(directory, prefix, temporary);
     if (fd < 0) return false;
-    ::flock(fd, LOCK_EX | LOCK_NB);  // held until close: this file is not stale
-    const fs::path temporary = pattern;
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     // Renamed before it is closed, so the lock covers it until it has its
     // final name.

@@ -38,7 +38,9 @@ namespace vaskelith {
 // Replaces file with bytes so that a crash or a kill at any moment leaves
 // either the old file or the new one, whole: the bytes go to a temporary
 // file beside it, are flushed to the disk, and the temporary file is renamed
-// over the old one. Returns false (and leaves the old file) on any failure.
+// over the old one. Returns false (and leaves the old file) on any failure,
+// a full disk and a file-size limit alike. A link is written through: its
+// target is replaced, in the target's folder, and the link stays.
 // Temporary files that an earlier write of the same file left behind (a
 // kill between creating and renaming one) are removed first.
 bool atomicWriteFile(const std::filesystem::path& file, const std::string& bytes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chapters/chapter_life.h"
+#include "chapters/pause.h"
 #include "combat/experience.h"
 #include "exploration/exits.h"
 #include "platform/files.h"
@@ -216,6 +217,9 @@ void loadGame(Game& g) {
     // Remembered only now: a refused file must not become the target of the
     // next 保存游戏.
     g.fileDialog.fileName = *chosen;
+    // Whatever the file holds, a finished game included, is a game of its own:
+    // the pause of the game it replaces ends here.
+    endPause(g);
     resetGame(g.s);
     g.platform.stopMusic();
     playMusic(g, "wait");

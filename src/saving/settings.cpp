@@ -1,6 +1,7 @@
 #include "saving/settings.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/platform.h"
 #include "saving/settings_file.h"
@@ -49,6 +50,8 @@ const char* onOff(bool on) { return on ? "on" : "off"; }
 struct Password {
     std::optional<std::string> value;
     std::optional<Text> problem;
+    // The first line whose key cannot be read: it may be the password's.
+    int unreadableKeyLine = 0;
 };
 
 // Blanks around the password are not part of it: an editor may have left
@@ -56,11 +59,13 @@ struct Password {
 Password readPassword(const Platform& platform) {
     const SettingsFile file = readPlayerSettings(platform);
     if (file.problem) return {std::nullopt, file.problem};
+    const std::vector<int> unreadable = unreadableKeyLines(file.text);
+    const int unreadableLine = unreadable.empty() ? 0 : unreadable.front();
     const std::optional<std::string> value = settingValue(file.text, kPasswordKey);
-    if (!value) return {};
+    if (!value) return {std::nullopt, std::nullopt, unreadableLine};
     const auto first = value->find_first_not_of(" \t");
-    if (first == std::string::npos) return {std::nullopt, Text::SettingsPasswordEmpty};
-    return {value->substr(first, value->find_last_not_of(" \t") - first + 1), std::nullopt};
+    if (first == std::string::npos) return {std::nullopt, Text::SettingsPasswordEmpty, unreadableLine};
+    return {value->substr(first, value->find_last_not_of(" \t") - first + 1), std::nullopt, unreadableLine};
 }
 }  // namespace
 
@@ -75,6 +80,9 @@ std::string storePasswordTellingOnce(Game& g) {
     if (password.problem && !g.settingsProblemTold) {
         g.settingsProblemTold = true;
         showMessage(g, g.texts.format(Text::SettingsUnusable, {{"problem", g.texts[*password.problem]}}));
+    } else if (password.unreadableKeyLine > 0 && !g.settingsProblemTold) {
+        g.settingsProblemTold = true;
+        showMessage(g, g.texts.format(Text::SettingsUnreadableKey, {{"line", decimal(password.unreadableKeyLine)}}));
     }
     return password.value.value_or(kDefaultStorePassword);
 }
@@ -110,9 +118,10 @@ std::optional<std::string> savePlayerSettings(Game& g) {
     setSetting(settings, kEffectsVolumeKey, decimal(g.s.effectsVolume));
     for (const Switch& s : kSwitches) setSetting(settings, s.key, onOff(g.s.*s.off != 1));
     setSetting(settings, kSpeechKey, onOff(g.speechOn));
-    if (!writeSettingsFile(file, settings))
-        return g.texts.format(Text::SettingsUnwritableFile, {{"file", file.string()}});
-    return std::nullopt;
+    const std::optional<Text> problem = writeSettingsFile(file, settings);
+    if (!problem) return std::nullopt;
+    if (*problem == Text::SettingsUnwritableFile) return g.texts.format(*problem, {{"file", file.string()}});
+    return g.texts[*problem];
 }
 
 }  // namespace vaskelith

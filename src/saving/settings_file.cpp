@@ -56,9 +56,25 @@ SettingsText parseSettings(const std::string& text) {
 }
 
 std::string formatSettings(const SettingsText& settings) {
-    std::string text = settings.byteOrderMark ? kUtf8Mark : "";
+    // A UTF-16 file may begin with a second mark, which is then part of the
+    // first line; written without a mark of its own, the next read would
+    // take that character for the mark and drop it.
+    const bool firstLineLooksMarked = !settings.lines.empty() && settings.lines.front().rfind(kUtf8Mark, 0) == 0;
+    std::string text = settings.byteOrderMark || firstLineLooksMarked ? kUtf8Mark : "";
     for (const std::string& line : settings.lines) text += line + "\n";
     return text;
+}
+
+std::optional<std::string> settingsBytes(const SettingsText& settings, Text* why) {
+    auto refuse = [&](Text reason) -> std::optional<std::string> {
+        if (why != nullptr) *why = reason;
+        return std::nullopt;
+    };
+    std::string bytes = formatSettings(settings);
+    if (bytes.size() > kMaxSettingsBytes) return refuse(Text::SettingsTooLarge);
+    const std::optional<SettingsText> back = decodeSettings(bytes);
+    if (!back || back->lines != settings.lines) return refuse(Text::SettingsNotReadBack);
+    return bytes;
 }
 
 std::optional<std::string> settingValue(const SettingsText& settings, const std::string& key) {
@@ -128,22 +144,83 @@ std::optional<std::string> fromUtf16(const std::string& bytes, bool little) {
     }
     return out;
 }
+
+// The next character of UTF-8 text at `at`, moving past it; nothing when
+// the bytes there are not UTF-8.
+std::optional<char32_t> nextUtf8(const std::string& text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        c = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3, c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(k));
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    at += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+// A character that no key of the game holds and that a player cannot see:
+// controls, the byte-order mark and zero-width marks, and the blanks that
+// look like a space but are not one (no-break, ideographic).
+bool hiddenInKey(char32_t c) {
+    return c < 0x20 || c == 0x7F || c == 0xA0 || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0x3000 ||
+           c == 0xFEFF;
+}
 }  // namespace
 
+std::vector<int> unreadableKeyLines(const SettingsText& settings) {
+    std::vector<int> lines;
+    for (std::size_t n = 0; n < settings.lines.size(); ++n) {
+        const std::optional<KeyValue> pair = splitLine(settings.lines[n]);
+        if (!pair) continue;
+        const std::string& key = pair->key;
+        for (std::size_t at = 0; at < key.size();) {
+            const std::optional<char32_t> c = nextUtf8(key, at);
+            if (!c || (hiddenInKey(*c) && *c != '\t')) {
+                lines.push_back(static_cast<int>(n) + 1);
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
 std::optional<SettingsText> decodeSettings(const std::string& bytes) {
-    if (bytes.rfind(kUtf8Mark, 0) == 0) {
-        SettingsText settings = parseSettings(bytes.substr(3));
-        settings.byteOrderMark = true;
-        return settings;
-    }
+    std::string text;
+    bool mark = false;
     const bool little = bytes.rfind("\xFF\xFE", 0) == 0;
-    if (little || bytes.rfind("\xFE\xFF", 0) == 0) {
-        const std::optional<std::string> text = fromUtf16(bytes, little);
-        if (!text) return std::nullopt;
-        return parseSettings(*text);
+    if (bytes.rfind(kUtf8Mark, 0) == 0) {
+        text = bytes.substr(3);
+        mark = true;
+    } else if (little || bytes.rfind("\xFE\xFF", 0) == 0) {
+        std::optional<std::string> decoded = fromUtf16(bytes, little);
+        if (!decoded) return std::nullopt;
+        text = std::move(*decoded);
+    } else {
+        text = bytes;
     }
-    if (bytes.find('\0') != std::string::npos) return std::nullopt;
-    return parseSettings(bytes);
+    // A NUL, raw or encoded, is no text; it would also come out raw in the
+    // UTF-8 that the file is written back in.
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    SettingsText settings = parseSettings(text);
+    settings.byteOrderMark = mark;
+    return settings;
 }
 
 SettingsFile readSettingsFile(const std::filesystem::path& file) {
@@ -161,8 +238,12 @@ SettingsFile readSettingsFile(const std::filesystem::path& file) {
     return read;
 }
 
-bool writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings) {
-    return makeDirectories(file.parent_path()) && atomicWriteFile(file, formatSettings(settings));
+std::optional<Text> writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings) {
+    Text why = Text::SettingsUnwritableFile;
+    const std::optional<std::string> bytes = settingsBytes(settings, &why);
+    if (!bytes) return why;
+    if (!makeDirectories(file.parent_path()) || !atomicWriteFile(file, *bytes)) return Text::SettingsUnwritableFile;
+    return std::nullopt;
 }
 
 }  // namespace vaskelith

@@ -20,12 +20,24 @@ struct SettingsText {
 };
 
 SettingsText parseSettings(const std::string& text);
-// Every line followed by a line end, after the mark if the file had one.
+// Every line followed by a line end, after the mark if the file had one (or
+// if its first line begins with the mark's character, which the next read
+// would otherwise take for a mark).
 std::string formatSettings(const SettingsText& settings);
+// The bytes the writer writes: formatSettings, when they read back as the
+// very same lines and stay within the reader's limit; otherwise nothing, and
+// `why` says why in words for the player. The game never writes a settings
+// file it would read differently: the password of the saves is in it.
+std::optional<std::string> settingsBytes(const SettingsText& settings, Text* why = nullptr);
+// The numbers (from 1) of the lines whose key no setting can match: it holds
+// a control character, an invisible or non-breaking blank, or bytes that are
+// not UTF-8. Such a line is kept as it is, and the player is told.
+std::vector<int> unreadableKeyLines(const SettingsText& settings);
 
 // The bytes of a settings file as editors on any system save it: UTF-8 with
 // or without a byte-order mark, or UTF-16 with its mark (it is written back
-// as UTF-8). Nothing when the bytes are not text.
+// as UTF-8). Nothing when the bytes are not text, or hold a NUL character in
+// any encoding.
 std::optional<SettingsText> decodeSettings(const std::string& bytes);
 
 struct SettingsFile {
@@ -39,7 +51,7 @@ struct SettingsFile {
 SettingsFile readSettingsFile(const std::filesystem::path& file);
 // Writes the whole file at once (atomically, through the files module),
 // creating its directory. False when it could not be written.
-bool writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings);
+std::optional<Text> writeSettingsFile(const std::filesystem::path& file, const SettingsText& settings);
 
 // The value of the first line whose key is `key`, as written after the "="
 // (a password may hold blanks); blanks around the key do not count, and "#"

@@ -18,17 +18,19 @@ constexpr std::size_t kSaltSize = crypto_pwhash_SALTBYTES;
 constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 1 + 4 + 4 + kSaltSize + kNonceSize;
 constexpr std::size_t kKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
-// Argon2id with a small memory limit and one more pass: a saved game must
-// open quickly, the first save or load of a session must not lift the
-// game's memory by more than a few megabytes, and the password guards
-// against tampering rather than against a determined attacker who has the
-// program.
-constexpr std::uint32_t kOpsLimit = 3;
-constexpr std::uint32_t kMemLimitKiB = 4 * 1024;
+// Argon2id at the smallest cost that the usual advice for password hashing
+// allows (7 MiB, 5 passes): a saved game must open quickly, and the first
+// save or load of a session lifts the game's memory by about 7 MB. The
+// password guards against tampering rather than against a determined
+// attacker who has the program. Each file names its own cost in its header,
+// so files written at an earlier cost (4 MiB and 3 passes, 16 MiB before
+// that) open as they are.
+constexpr std::uint32_t kOpsLimit = 5;
+constexpr std::uint32_t kMemLimitKiB = 7 * 1024;
 // Limits a foreign file cannot push beyond, so that a crafted header cannot
 // make the key derivation take seconds or a lot of memory. The memory bound
-// is the most that any save of the game ever asked for (earlier saves used
-// 16 MiB), so every one of them still opens.
+// is the most that any save of the game ever asked for, so every one of
+// them still opens.
 constexpr std::uint32_t kMaxOpsLimit = 8;
 constexpr std::uint32_t kMaxMemLimitKiB = 16 * 1024;
 

@@ -10,9 +10,12 @@
 namespace vaskelith {
 
 int nearestVolumeStep(int percent) {
+    // In 64 bits: a hand-edited file may hold any int, and the distance from
+    // one at either end of the range does not fit in one.
+    const auto distance = [percent](int step) { return std::llabs(static_cast<long long>(step) - percent); };
     int nearest = kVolumeSteps[0];
     for (const int step : kVolumeSteps)
-        if (std::abs(step - percent) < std::abs(nearest - percent)) nearest = step;
+        if (distance(step) < distance(nearest)) nearest = step;
     return nearest;
 }
 

@@ -271,6 +271,9 @@
     X(SettingsFileUnreadable, "") \
     X(SettingsFileNotText, "") \
     X(SettingsUnwritableFile, "file") \
+    X(SettingsTooLarge, "") \
+    X(SettingsNotReadBack, "") \
+    X(SettingsUnreadableKey, "line") \
     /* Commands */ \
     X(About, "version") \
     X(AboutTitle, "") \

@@ -28,6 +28,10 @@ file(READ ${share}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<release version=\"${VERSION}\"")
   string(APPEND problems "\nthe metainfo does not name release ${VERSION}")
 endif()
+# The licence the metainfo names is the one of LICENSE.
+if(NOT metainfo MATCHES "<project_license>MIT</project_license>")
+  string(APPEND problems "\nthe metainfo does not name the project's licence, MIT")
+endif()
 foreach(name vaskelith vaskelith-sim)
   # A package compresses them.
   set(page ${PREFIX}/${MANDIR}/man6/${name}.6)

@@ -32,10 +32,13 @@ if(TIMEOUT)
       HOME=${PREFIX}/.. ${TIMEOUT} 4 ${bin}/vaskelith)
 endif()
 
+# Their saves and settings stay beside the installed tree, whatever folder
+# this check was started from.
+get_filename_component(scratch "${PREFIX}" DIRECTORY)
 file(GLOB walkthroughs ${SOURCE_DIR}/tests/walkthroughs/*.script)
 foreach(script IN LISTS walkthroughs)
   run("walkthrough ${script}" 0 "" ${CMAKE_COMMAND} -DSIM=${bin}/vaskelith-sim -DSCRIPT=${script}
-      -P ${SOURCE_DIR}/tests/walkthroughs/CheckWalkthrough.cmake)
+      -DSCRATCH_DIR=${scratch}/sim-home -P ${SOURCE_DIR}/tests/walkthroughs/CheckWalkthrough.cmake)
 endforeach()
 
 if(problems)

@@ -1,5 +1,5 @@
-// The same source gives the same bytes: two fresh runs of the generator (in
-// parallel, so in a different order) write identical files.
+// The same source gives the same bytes: a fresh run of the generator, in an
+// order of its own, writes what the build wrote.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "audio_files.h"
 #include "soundgen/catalogue.h"
@@ -27,27 +28,27 @@ int generate(const fs::path& dir, const std::string& extra) {
     return std::system(cmd.c_str());
 }
 
-TEST(Determinism, TwoRunsWriteTheSameBytes) {
-    fs::path a = freshDir("a"), b = freshDir("b");
-    ASSERT_EQ(generate(a, "--jobs 2"), 0);
-    ASSERT_EQ(generate(b, "--jobs 2"), 0);
-    std::size_t compared = 0;
+// Every effect, and every fourth piece of music (the music is most of the
+// generator's time, and every piece goes through the same engine), made
+// again on two threads: the build made them in catalogue order on its own
+// count of threads, so the order differs and the bytes must not.
+TEST(Determinism, AFreshRunWritesTheBuildsBytes) {
+    fs::path a = freshDir("a");
+    std::string only;
+    std::vector<std::string> files;
     for (const auto& e : catalogue().effects()) {
-        std::string rel = effectPath(e.name);
-        EXPECT_EQ(readBytes(a / rel), readBytes(b / rel)) << rel;
-        ++compared;
+        only += " --only " + e.name;
+        files.push_back(effectPath(e.name));
     }
-    for (const auto& m : catalogue().pieces()) {
-        std::string rel = musicPath(m.name);
-        EXPECT_EQ(readBytes(a / rel), readBytes(b / rel)) << rel;
-        ++compared;
+    for (std::size_t i = 0; i < catalogue().pieces().size(); i += 4) {
+        const std::string& name = catalogue().pieces()[i].name;
+        only += " --only " + name;
+        files.push_back(musicPath(name));
     }
-    EXPECT_EQ(compared, catalogue().effects().size() + catalogue().pieces().size());
-    // The build's own output came from a single-threaded run: same bytes again.
-    for (const char* rel : {"sounds/step10.wav", "sounds/alarm5l.wav", "music/js1.mp3"})
-        EXPECT_EQ(readBytes(a / rel), readBytes(runDir() / rel)) << rel;
+    ASSERT_EQ(generate(a, "--jobs 2" + only), 0);
+    for (const std::string& rel : files) EXPECT_EQ(readBytes(a / rel), readBytes(runDir() / rel)) << rel;
+    EXPECT_GE(files.size(), catalogue().effects().size() + 4);
     fs::remove_all(a);
-    fs::remove_all(b);
 }
 
 TEST(Determinism, AFileDoesNotDependOnWhatElseIsMade) {

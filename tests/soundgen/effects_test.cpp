@@ -222,6 +222,37 @@ TEST_F(EffectFiles, StepsFallAwayBeforeTheNextStep) {
     }
 }
 
+// A step or a jump onto a cell that holds something plays the move and its
+// cue at the same moment, and the mixer adds them sample by sample: at full
+// effects volume every pair of both sound sets stays under full scale, with
+// half a decibel to spare, so that the cue never clips (as 16-bit samples
+// added the way the mixer adds them).
+TEST_F(EffectFiles, AMoveAndItsCueTogetherStayUnderFullScale) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int set = 0; set <= 1; ++set) {
+        for (int floor = 0; floor < kFloorSounds; ++floor) pairs.emplace_back(stepSound(set, floor), beepStepSound(set, floor));
+        pairs.emplace_back(jumpSound(set), beepJumpSound(set));
+    }
+    const double limit = std::pow(10.0, -0.5 / 20.0) * 32767.0;
+    double loudest = 0;
+    std::string loudestPair;
+    for (const auto& [move, cue] : pairs) {
+        const Pcm& a = load(move);
+        const Pcm& b = load(cue);
+        long top = 0;
+        for (std::size_t i = 0; i < std::max(a.frames(), b.frames()); ++i)
+            for (const auto channel : {&Pcm::l, &Pcm::r}) {
+                const auto sample = [&](const Pcm& p) {
+                    return i < p.frames() ? std::lround((p.*channel)[i] * 32768.0) : 0L;
+                };
+                top = std::max(top, std::labs(sample(a) + sample(b)));
+            }
+        EXPECT_LE(top, limit) << move << " + " << cue << " peaks at " << toDb(top / 32768.0) << " dBFS";
+        if (top > loudest) loudest = static_cast<double>(top), loudestPair = move + " + " + cue;
+    }
+    ::testing::Test::RecordProperty("loudest_pair", loudestPair + " " + std::to_string(toDb(loudest / 32768.0)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Floors, Footsteps, ::testing::Range(0, 20));
 INSTANTIATE_TEST_SUITE_P(Floors, FloorsInBothSets, ::testing::Range(0, 10));
 

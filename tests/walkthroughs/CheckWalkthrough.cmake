@@ -5,9 +5,13 @@ if(NOT first_line MATCHES "^# seed ([0-9]+)$")
 endif()
 set(seed ${CMAKE_MATCH_1})
 # Saves and settings of the run go to a scratch folder of its own, never
-# into the player's home.
+# into the player's home: under SCRATCH_DIR when the caller names one (a
+# folder of its build tree), else under the folder it runs in.
 get_filename_component(scratch_name "${SCRIPT}" NAME_WE)
-set(scratch "${CMAKE_CURRENT_BINARY_DIR}/sim-home/${scratch_name}")
+if(NOT SCRATCH_DIR)
+  set(SCRATCH_DIR "${CMAKE_CURRENT_BINARY_DIR}/sim-home")
+endif()
+set(scratch "${SCRATCH_DIR}/${scratch_name}")
 file(REMOVE_RECURSE "${scratch}")
 set(ENV{XDG_DATA_HOME} "${scratch}/data")
 set(ENV{XDG_CONFIG_HOME} "${scratch}/config")

@@ -49,6 +49,8 @@ const Catalogue& catalogue() {
 Stereo renderEffect(const EffectEntry& e) {
     Rng rng(e.name);
     if (e.family == Family::Music) return finishMusicEffect(e.render(rng), e.maxSeconds);
+    if (e.family == Family::Footstep)
+        return finishEffect(e.render(rng), e.maxSeconds, kEffectLoudnessDb, kMoveCeilingDb);
     return finishEffect(e.render(rng), e.maxSeconds);
 }
 

@@ -156,6 +156,10 @@ Stereo placeStepInSet(const Mono& dry, int soundSet) {
     return addRoom(dry, hall);
 }
 
+// The move as it lies under its cue, in the cue's own file: quiet, for the
+// game plays the move's own file with the cue, and the two add up.
+constexpr double kMoveUnderCuePeak = 0.24;
+
 // Two quick pings, gone 20 dB within a tenth of a second of the second one:
 // the step after it must not start inside the marker.
 Mono markerTone() {
@@ -253,7 +257,7 @@ void addFootsteps(Catalogue& c) {
             c.effect(beepStepSound(set, floor), Family::Footstep, kShortMax, [=](Rng&) {
                 Rng stepRng(step);
                 Mono m = footstep(floor, stepRng);
-                normalizePeak(m, 0.8);
+                normalizePeak(m, kMoveUnderCuePeak);
                 Stereo s = placeStepInSet(m, set);
                 mixInto(s, placeInSet(markerTone(), 0), 0.06, 0.5);
                 return s;
@@ -264,7 +268,7 @@ void addFootsteps(Catalogue& c) {
         c.effect(beepJumpSound(set), Family::Footstep, kShortMax, [=](Rng&) {
             Rng jumpRng(jumpSound(set));
             Mono m = jumpOnly(jumpRng);
-            normalizePeak(m, 0.8);
+            normalizePeak(m, kMoveUnderCuePeak);
             mixInto(m, markerTone(), 0.36, 0.5);
             return placeInSet(m, set);
         });

@@ -95,7 +95,7 @@ void limitPeak(Stereo& s, double ceilingDb) {
     if (p > ceiling) scale(s, ceiling / p);
 }
 
-Stereo finishEffect(Stereo s, double maxSeconds, double targetDb) {
+Stereo finishEffect(Stereo s, double maxSeconds, double targetDb, double ceilingDb) {
     // Trailing near-silence would only delay the next cue.
     double peak = peakOf(s);
     if (peak <= 0) return s;
@@ -118,7 +118,7 @@ Stereo finishEffect(Stereo s, double maxSeconds, double targetDb) {
         double miss = targetDb - loudnessDb(t);
         if (pass > 0 && std::fabs(miss) < 0.1) break;
         scale(t, dbToGain(miss));
-        limitPeak(t, kCeilingDb);
+        limitPeak(t, ceilingDb);
     }
     fadeEdges(t, 0.002, 0.012);
     return t;

@@ -18,6 +18,10 @@ constexpr double kMusicRmsMaxDb = -36.5;
 constexpr double kMusicLowCutHz = 55.0;
 // Leaves room under -1 dBFS for rounding to 16 bits and MP3 overshoot.
 constexpr double kCeilingDb = -1.5;
+// A step or a jump and the "something is here" cue that rides on it are
+// played at the same moment and add up in the mixer: the sounds of a move
+// stay under this, so that the pair stays under full scale.
+constexpr double kMoveCeilingDb = -3.0;
 constexpr double kJingleMaxSeconds = 9.0;
 
 // Gated, frequency-weighted loudness in dB relative to full scale: the power
@@ -32,8 +36,8 @@ void limitPeak(Stereo& s, double ceilingDb);
 double rmsDb(const Stereo& s);
 
 // Trims silence, cuts to maxSeconds, removes DC, brings the loudness to
-// `targetDb`, limits, fades.
-Stereo finishEffect(Stereo s, double maxSeconds, double targetDb = kEffectLoudnessDb);
+// `targetDb`, limits to `ceilingDb`, fades.
+Stereo finishEffect(Stereo s, double maxSeconds, double targetDb = kEffectLoudnessDb, double ceilingDb = kCeilingDb);
 // An effect that stands for the music (the sample of the music volume): an
 // effect's ends and length, the music's low cut and bounds.
 Stereo finishMusicEffect(Stereo s, double maxSeconds);

@@ -1,12 +1,10 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QUrl>
 #include <system_error>
 
 #ifdef __GLIBC__
@@ -258,9 +256,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& reque
     return answer;
 }
 
-bool QtPlatform::openInViewer(const fs::path& file) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-}
+bool QtPlatform::openInViewer(const fs::path& file) { return openWithViewer(viewer_, file); }
 
 void QtPlatform::playWav(const fs::path& file) { audio_.playEffect(file); }
 void QtPlatform::playMp3(const fs::path& file, int playCount) { audio_.playMusic(file, playCount); }

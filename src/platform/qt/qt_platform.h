@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "platform/audio_output.h"
 #include "platform/platform.h"
 #include "platform/qt/info_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/sound_test_window.h"
+#include "platform/qt/viewer.h"
 #include "platform/speech_output.h"
 
 class QListWidget;
@@ -41,6 +43,8 @@ public:
     InfoWindow* infoWindow() const { return info_; }
     SoundTestWindow* soundTestWindow() const { return soundTest_; }
     bool mainWindowDestroyed() const { return mainDestroyed_; }
+    // The program that opens the help texts (xdg-open unless a test says).
+    void setViewerOpener(ViewerOpener opener) { viewer_ = std::move(opener); }
 
     void attach(Dispatcher* dispatcher) override { dispatcher_ = dispatcher; }
     void setCaption(Control window, const std::string& caption) override;
@@ -100,6 +104,7 @@ private:
     QPointer<InfoWindow> info_;
     QPointer<SoundTestWindow> soundTest_;
     bool mainDestroyed_ = false;
+    ViewerOpener viewer_;
     std::mt19937 random_;
 };
 

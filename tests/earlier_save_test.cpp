@@ -1,0 +1,47 @@
+// A game saved by an earlier build still loads: the file in tests/fixtures
+// was written by version 3.1 (its key derived at that version's cost) with a
+// test password from the settings file, mid-chapter 2.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+namespace fs = std::filesystem;
+
+TEST(EarlierSave, ASaveOfAnEarlierBuildLoadsMidChapter) {
+    const fs::path dir = scratchDirectory("earlier");
+    const fs::path save = dir / "earlier.scfg";
+    fs::copy_file(fs::path(VASKELITH_SOURCE_DIR) / "tests/fixtures/chapter2-earlier-build.scfg", save);
+    std::ofstream(dir / "settings.ini") << "save-password=fixture password 甲\n";
+
+    Harness h(configIn(dir));
+    h.answer("file " + save.string());
+    h.menu(MenuItem::ContinueGame);
+    EXPECT_EQ(h.messageLine(), "游戏已读取");
+    EXPECT_EQ(h.s.playerName, "林峰");
+    EXPECT_EQ(h.s.currentChapter, 2);
+    EXPECT_EQ(h.s.currentAreaIndex, 10);
+    EXPECT_EQ(h.s.currentArea.name, "走廊");
+    EXPECT_EQ(h.s.playerX, 3);
+    EXPECT_EQ(h.s.playerY, 2);
+    EXPECT_EQ(h.s.level, 3);
+    EXPECT_EQ(h.s.experience, 115);
+    EXPECT_EQ(h.s.hitPoints, 120);
+    EXPECT_EQ(h.s.currentWeapon.name, "左轮");
+    EXPECT_EQ(h.s.currentWeapon.ammo, 29);
+    EXPECT_EQ(h.s.weaponSlots[1].name, "手枪");
+
+    // The wrong password opens nothing: it is the settings file's that did.
+    std::ofstream(dir / "settings.ini") << "save-password=another\n";
+    Harness other(configIn(dir));
+    other.answer("file " + save.string());
+    other.menu(MenuItem::ContinueGame);
+    EXPECT_NE(other.messageLine(), "游戏已读取");
+    EXPECT_EQ(other.s.currentChapter, 0);
+    fs::remove_all(dir);
+}
