@@ -179,8 +179,8 @@ std::string decimalText(long long n) { return std::to_string(n); }
 std::string strategyText(const Strategy& s) {
     return "heals at " + decimalText(s.healMargin) + "%, " +
            (s.fightOptional ? "fights every engaged enemy" : "fights only what is about to strike") + ", " +
-           (s.lootOptional ? "kills for any loot" : "kills only for a tool") +
-           ", waits " + decimalText(s.entryWait) + " ticks on entry";
+           (s.lootOptional ? "kills for any loot" : "kills only for a tool") + ", waits " + decimalText(s.entryWait) +
+           " ticks on entry";
 }
 
 const char* directionKey(int dx, int dy) {
