@@ -451,6 +451,47 @@ TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {
         EXPECT_EQ(result.chapters[0].deaths, 2);
         EXPECT_NE(result.failure.find("lost in area 4 卧室 at ("), std::string::npos) << result.failure;
         EXPECT_NE(result.failure.find("被狂人杀死了"), std::string::npos) << result.failure;
+        // Whoever tunes a chapter reads every dropped plan, not only the last.
+        const std::string summary = summaryText(result, options);
+        for (const char* plan : {"\n  plan 1 (heals at 15%", "\n  plan 2 (heals at 35%"})
+            EXPECT_NE(summary.find(plan), std::string::npos) << summary;
+        EXPECT_EQ(result.chapters[0].lostPlans.size(), 2u) << summary;
+    }
+}
+
+TEST_F(Playing, PlaysTheLastChapterAtTheHardestDifficultyCarefullyFirst) {
+    const struct {
+        int difficulty;
+        bool lastChapter;
+        const char* firstPlan;
+    } cases[] = {
+        {3, true, "(heals at 25%, fights every engaged enemy, kills only for a tool, waits 1 ticks on entry)"},
+        {3, false, "(heals at 15%, fights every engaged enemy, kills for any loot, waits 0 ticks on entry)"},
+        {2, true, "(heals at 15%, fights every engaged enemy, kills for any loot, waits 0 ticks on entry)"},
+    };
+    for (const auto& c : cases) {
+        AutoplayOptions options;
+        options.plans = 2;
+        options.difficulty = c.difficulty;
+        FixtureHands hands(
+            dir, smallChapter(),
+            [](GameState& s) {
+                s.areas[4].enemies[1].maxHitPoints = 1000;
+                s.areas[4].enemies[1].attack = 1000;
+            },
+            [&](GameState& s) {
+                if (c.lastChapter) s.currentChapter = s.chapterCount;
+            });
+        const AutoplayResult result = autoplay(hands, options);
+        ASSERT_EQ(result.chapters.size(), 1u);
+        ASSERT_EQ(result.chapters[0].lostPlans.size(), 2u);
+        EXPECT_NE(result.chapters[0].lostPlans[0].find(c.firstPlan), std::string::npos)
+            << c.difficulty << " " << c.lastChapter << ": " << result.chapters[0].lostPlans[0];
+        // The careful plan comes before the usual order, not instead of it.
+        EXPECT_NE(result.chapters[0].lostPlans[1].find(c.lastChapter && c.difficulty == 3 ? "(heals at 15%"
+                                                                                          : "(heals at 35%"),
+                  std::string::npos)
+            << result.chapters[0].lostPlans[1];
     }
 }
 

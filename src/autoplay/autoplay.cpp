@@ -46,6 +46,11 @@ struct Strategy {
     bool lootOptional;   // kills the enemies that leave a body even when no tool is in it
     int entryWait;       // ticks waited on entering a combat area, so the patrols stand elsewhere
 };
+// The first plan of the game's last chapter at the hardest difficulty, as
+// someone who will not get a second try plays it: nothing found or learned
+// there is needed after it, so no blow is taken for loot the way does not
+// need, it heals early and lets the patrols pass on entering.
+constexpr Strategy kCarefulStrategy{25, true, false, 1};
 constexpr Strategy kStrategies[] = {
     {15, true, true, 0},   {35, true, true, 0},  {35, false, false, 0}, {50, true, true, 1},
     {50, false, false, 2}, {25, true, false, 1}, {60, true, true, 3},   {45, false, true, 1},
@@ -170,6 +175,13 @@ std::string routeBlocked(const GameState& s, const ChapterRoute& route) {
 int chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
 
 std::string decimalText(long long n) { return std::to_string(n); }
+
+std::string strategyText(const Strategy& s) {
+    return "heals at " + decimalText(s.healMargin) + "%, " +
+           (s.fightOptional ? "fights every engaged enemy" : "fights only what is about to strike") + ", " +
+           (s.lootOptional ? "kills for any loot" : "kills only for a tool") + ", waits " + decimalText(s.entryWait) +
+           " ticks on entry";
+}
 
 const char* directionKey(int dx, int dy) {
     if (dy > 0) return "Up";
@@ -1215,9 +1227,13 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     std::string why;
     for (int plan = 0; plan < options_.plans; ++plan) {
         if (plan > 0) restore(start);
-        memory_.strategy = kStrategies[plan % kStrategyCount];
+        // The careful plan goes first where it is played; the others follow
+        // in their order, each with the choices it always had.
+        const int careful = options_.difficulty >= 3 && chapter_ == s().chapterCount ? 1 : 0;
+        const int fallback = plan - careful;
+        memory_.strategy = fallback < 0 ? kCarefulStrategy : kStrategies[fallback % kStrategyCount];
         memory_.random.seed(options_.seed * 7919u + static_cast<unsigned>(chapter_) * 101u +
-                            static_cast<unsigned>(plan));
+                            static_cast<unsigned>(std::max(fallback, 0)));
         chapterWon_ = false;
         fatal_ = false;
         expectations_.clear();
@@ -1246,6 +1262,8 @@ bool Player::playChapterPlans(AutoplayResult& result) {
             result.chapters.push_back(summary);
             return true;
         }
+        summary.lostPlans.push_back("plan " + decimalText(plan + 1) + " (" + strategyText(memory_.strategy) +
+                                    "): " + why);
         if (fatal_) break;
         if (lost()) ++summary.deaths;
     }
@@ -1363,6 +1381,7 @@ std::string summaryText(const AutoplayResult& result, const AutoplayOptions& opt
                       seconds / 60, seconds % 60, c.keys, c.lowestHitPoints, c.maxHitPoints, c.restorativesUsed,
                       c.deaths, c.plans);
         out += line;
+        for (const std::string& lost : c.lostPlans) out += "  " + lost + "\n";
     }
     if (!result.failure.empty()) out += "gave up: " + result.failure + "\n";
     return out;

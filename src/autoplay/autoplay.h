@@ -34,6 +34,8 @@ struct ChapterSummary {
     int restorativesUsed = 0;
     int deaths = 0;  // plans that lost before the one played
     int plans = 0;   // plans tried, the one played included
+    // One line per plan dropped: how it played and why it was dropped.
+    std::vector<std::string> lostPlans;
 };
 
 struct AutoplayResult {
