@@ -11,6 +11,7 @@
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "sound/sound.h"
 #include "sound/sound_names.h"
 #include "world/real_numbers.h"
@@ -165,6 +166,7 @@ void engagePlayer(Game& g, int slot) {
     GameState& s = g.s;
     EnemyRecord& e = s.currentArea.enemies[slot];
     if (seesCell(e, s.playerX, s.playerY)) {
+        rememberEnemy(g, slot);
         e.charge += 1;
         e.engaged = 1;
         if (e.charge >= e.strikeCharge) enemyStrike(g, slot);
