@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "combat/enemy_clock.h"
 #include "combat/enemy_report.h"
 #include "shell/places.h"
 #include "tests/harness.h"
@@ -159,4 +160,25 @@ TEST(FindingTheWay, WayToTheTargetByTheMoveRules) {
     h.s.playerX = 6;
     h.character(U'g');
     EXPECT_EQ(h.messageLine(), "已经到了" + weapon + "。");
+}
+
+// Words for what a sound alone left open: a shot at nothing, a kill and its
+// experience.
+TEST(FindingTheWay, WordsForWhatJustHappened) {
+    Harness h;
+    AreaRecord& a = h.startInArea(5, 5, 1, 1);
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1].ammo = 5;
+    h.s.weaponSlot = 1;
+    h.s.currentWeapon = h.s.weaponSlots[1];
+    h.key(kKeySpace);
+    EXPECT_EQ(h.messageLine(), "射程内没有发现您的敌人，这一下打空了");
+
+    a.enemies[1] = enemyAt("哨兵", 3, 3, 1);
+    a.enemies[1].experience = 5;
+    a.enemies[1].hitPoints = 0;
+    h.clear();
+    enemyTick(h.game);
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages().front(), "哨兵被打败了，获得5点经验");
 }

@@ -198,6 +198,9 @@ void enemyDeath(Game& g, int slot) {
     const EnemyRecord e = s.currentArea.enemies[slot];
     playSound(g, e.deathSound);
     startBusy(g, 500);
+    // The final enemy's fall is told by the end of the chapter.
+    if (e.deathKind != 2)
+        showActionMessage(g, g.texts.format(Text::EnemyDefeated, {{"name", e.name}, {"xp", decimal(e.experience)}}));
     gainExperience(g, e.experience);
     switch (e.deathKind) {
         case 1:

@@ -431,5 +431,9 @@
     X(KeyHelpWay, "") \
     X(KeysOfEnemies, "") \
     X(KeyHelpEnemies, "") \
+    /* What just happened, in words of its own */ \
+    X(EnemyDefeated, "name,xp") \
+    X(NoEnemyInReach, "") \
+    X(ClipRoundsLost, "n") \
     /* end */
 // clang-format on
