@@ -433,7 +433,8 @@ TEST(Death, TwoEnemiesFallingBeforeTheSameTickBothDieInSlotOrder) {
     EXPECT_EQ(h.sounds(), (Lines{"die21", "die1"}));
     // The first death's level-up gives speed 1 before the second busy time.
     EXPECT_EQ(h.said("timer"), (Lines{"player 500", "player 495"}));
-    EXPECT_EQ(h.messages(), Lines{"A升级了！目前等级为2。"});
+    EXPECT_EQ(h.messages(),
+              (Lines{"疯狼被打败了，获得8点经验", "A升级了！目前等级为2。", "哨兵被打败了，获得5点经验"}));
     EXPECT_EQ(h.s.level, 2);
     EXPECT_EQ(h.s.experience, 8);
     EXPECT_EQ(h.s.currentArea.enemies[2], h.s.blankEnemy);

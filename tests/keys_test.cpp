@@ -61,7 +61,7 @@ TEST(KeyMap, UnmatchedKeysRunNothing) {
         EXPECT_EQ(h.platform.transcript().size(), 1u) << h.platform.transcriptText();
         EXPECT_EQ(h.s.moveKind, 0) << "every key resets the last movement";
     }
-    for (const char32_t c : {U'Z', U'A', U'C', U'X', U'b', U'1'}) {
+    for (const char32_t c : {U'Z', U'A', U'C', U'X', U'y', U'1'}) {
         Harness h;
         h.startInArea(9, 9, 5, 5);
         h.s.moveKind = 2;

@@ -84,7 +84,8 @@ TEST(UseSupply, ClipReplacesTheLoadInHandAndInTheWeaponsSlot) {
     EXPECT_EQ(h.s.weaponSlots[1].ammo, 50);
     EXPECT_EQ(h.sounds(), Lines{"clip1"});
     EXPECT_EQ(h.said("timer"), Lines{"player 1000"});
-    EXPECT_EQ(h.messageLine(), "A使用了一份A型弹夹");
+    // The 37 rounds still loaded are thrown away with the old clip.
+    EXPECT_EQ(h.messages(), (Lines{"A使用了一份A型弹夹", "换弹夹丢掉了37发子弹"}));
 }
 
 TEST(UseSupply, ClipAndKitRefusals) {

@@ -9,6 +9,7 @@
 #include "saving/save_load.h"
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "world/embedded_data.h"
@@ -86,6 +87,7 @@ void scaleEnemies(GameState& s) {
 
 void startChapter(Game& g) {
     endPause(g);
+    forgetPlayerMemory(g);
     fillChapterAreas(g.s, g.s.currentChapter);
     scaleEnemies(g.s);
     g.s.playerBusy = 0;

@@ -75,6 +75,9 @@ void playerAttack(Game& g) {
     const int target = attackTarget(s, weapon);
     if (target == 0) {
         playSound(g, attackMissSound(weapon.attackSound));
+        // Every attack with a target hits, so the miss means nothing was
+        // in reach; said apart from the sound, which a miss shares.
+        showActionMessage(g, g.texts[Text::NoEnemyInReach]);
         return;
     }
     // Whether the enemy is dead is left to the next enemy tick.

@@ -11,6 +11,7 @@
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "sound/sound.h"
 #include "sound/sound_names.h"
 #include "world/real_numbers.h"
@@ -165,6 +166,7 @@ void engagePlayer(Game& g, int slot) {
     GameState& s = g.s;
     EnemyRecord& e = s.currentArea.enemies[slot];
     if (seesCell(e, s.playerX, s.playerY)) {
+        rememberEnemy(g, slot);
         e.charge += 1;
         e.engaged = 1;
         if (e.charge >= e.strikeCharge) enemyStrike(g, slot);
@@ -196,6 +198,9 @@ void enemyDeath(Game& g, int slot) {
     const EnemyRecord e = s.currentArea.enemies[slot];
     playSound(g, e.deathSound);
     startBusy(g, 500);
+    // The final enemy's fall is told by the end of the chapter.
+    if (e.deathKind != 2)
+        showActionMessage(g, g.texts.format(Text::EnemyDefeated, {{"name", e.name}, {"xp", decimal(e.experience)}}));
     gainExperience(g, e.experience);
     switch (e.deathKind) {
         case 1:

@@ -29,6 +29,7 @@ void useSupply(Game& g) {
     const SupplyRecord supply = s.currentSupply;
     WeaponRecord& weapon = s.currentWeapon;
     int outcome = kNothing;
+    int roundsLost = 0;
 
     if (supply.healing > 0) {
         s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) + supply.healing);
@@ -44,6 +45,7 @@ void useSupply(Game& g) {
             showActionMessage(g, g.texts[Text::ChooseWeaponFirst]);
         } else if (weapon.ammoType == supply.ammoType) {
             // A clip replaces what was loaded; the carried copy follows.
+            roundsLost = weapon.ammo;
             weapon.ammo = supply.rounds;
             s.weaponSlots[s.weaponSlot].ammo = supply.rounds;
             outcome = kUsed;
@@ -77,6 +79,7 @@ void useSupply(Game& g) {
     startBusy(g, supply.useTime);
     if (outcome == kUsed) {
         showActionMessage(g, g.texts.format(Text::UsedSupply, {{"name", s.playerName}, {"supply", supply.name}}));
+        if (roundsLost > 0) showActionMessage(g, g.texts.format(Text::ClipRoundsLost, {{"n", decimal(roundsLost)}}));
     } else {
         showActionMessage(g, g.texts.format(Text::UpgradedWeapon, {{"name", s.playerName},
                                                                    {"supply", supply.name},

@@ -4,6 +4,7 @@
 
 #include "chapters/pause.h"
 #include "combat/attack.h"
+#include "combat/enemy_report.h"
 #include "combat/inventory.h"
 #include "combat/supplies.h"
 #include "commands/menu_table.h"
@@ -13,6 +14,8 @@
 #include "exploration/examining.h"
 #include "exploration/exits.h"
 #include "exploration/looking.h"
+#include "exploration/survey.h"
+#include "exploration/way_to_target.h"
 #include "movement/jumping.h"
 #include "movement/walking.h"
 #include "platform/platform.h"
@@ -84,6 +87,13 @@ const CharacterAction kCharacterActions[] = {
     {U'w', KeyGuard::None, previousCategory, KeyHelp::Category, kAnswers},
     {U'x', KeyGuard::ToolInHand, useTool, KeyHelp::UseTool},
     {U'q', KeyGuard::None, describeItem, KeyHelp::DescribeItem, kAnswers},
+    // Reports for finding the way by ear, on letters the commands above leave free.
+    {U'r', KeyGuard::None, reportEnemies, KeyHelp::Enemies, kAnswers},
+    {U'v', KeyGuard::None, surveyCommand, KeyHelp::Survey, kAnswers},
+    {U'n', KeyGuard::None, nextLandmark, KeyHelp::StepSurvey, kAnswers},
+    {U'b', KeyGuard::None, previousLandmark, KeyHelp::StepSurvey, kAnswers},
+    {U'm', KeyGuard::None, targetLandmark, KeyHelp::Target, kAnswers},
+    {U'g', KeyGuard::None, wayCommand, KeyHelp::Way, kAnswers},
 };
 
 const KeyHelpLine kHelpLines[] = {
@@ -109,6 +119,11 @@ const KeyHelpLine kHelpLines[] = {
     {KeyHelp::RepeatMessage, "repeat-message", "End", Text::KeysOfRepeatMessage, Text::KeyHelpRepeatMessage},
     {KeyHelp::StepMessages, "step-messages", "PageUp / PageDown", Text::KeysOfStepMessages, Text::KeyHelpStepMessages},
     {KeyHelp::FirstMessage, "first-message", "Home", Text::KeysOfFirstMessage, Text::KeyHelpFirstMessage},
+    {KeyHelp::Enemies, "enemies", "r", Text::KeysOfEnemies, Text::KeyHelpEnemies},
+    {KeyHelp::Survey, "survey", "v", Text::KeysOfSurvey, Text::KeyHelpSurvey},
+    {KeyHelp::StepSurvey, "step-survey", "n / b", Text::KeysOfStepSurvey, Text::KeyHelpStepSurvey},
+    {KeyHelp::Target, "target", "m", Text::KeysOfTarget, Text::KeyHelpTarget},
+    {KeyHelp::Way, "way", "g", Text::KeysOfWay, Text::KeyHelpWay},
 };
 
 // While the game is paused a play key is answered with the sound of an

@@ -45,6 +45,11 @@ enum class KeyHelp {
     RepeatMessage,
     StepMessages,
     FirstMessage,
+    Enemies,
+    Survey,
+    StepSurvey,
+    Target,
+    Way,
 };
 
 struct KeyHelpLine {

@@ -9,6 +9,7 @@
 #include "shell/busy.h"
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "sound/sound_names.h"
@@ -71,6 +72,7 @@ void useCell(Game& g) {
             const int area = cell.exitArea;
             const int x = cell.exitX;
             const int y = cell.exitY;
+            rememberExit(g, s.playerX, s.playerY, area);
             moveInto(g, area, x, y, previousMusic);
             break;
         }
@@ -120,6 +122,7 @@ void useTool(Game& g) {
     const int area = cell.exitArea;
     const int x = cell.exitX;
     const int y = cell.exitY;
+    rememberExit(g, s.playerX, s.playerY, area);
     moveInto(g, area, x, y, previousMusic);
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "shell/text.h"
 
 namespace vaskelith {
@@ -29,10 +30,12 @@ Heading headingOf(Direction direction) {
 // line is heard at its own distance whatever its slot number. Only the
 // first match in slot order is named, so two enemies sharing a cell are
 // heard as one.
-const EnemyRecord* enemyAt(const AreaRecord& area, int x, int y) {
-    for (const EnemyRecord& enemy : area.enemies)
-        if (!enemy.name.empty() && enemy.x == x && enemy.y == y) return &enemy;
-    return nullptr;
+int enemyAt(const AreaRecord& area, int x, int y) {
+    for (int slot = 1; slot <= kEnemySlots; ++slot) {
+        const EnemyRecord& enemy = area.enemies[slot];
+        if (!enemy.name.empty() && enemy.x == x && enemy.y == y) return slot;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -63,12 +66,17 @@ void lookAlong(Game& g, Direction direction) {
         if (cell.weaponType > 0 && unnamed) entry(s.weaponTypes[cell.weaponType].name);
         if (cell.supplyType > 0 && unnamed) entry(s.supplyTypes[cell.supplyType].name);
         if (cell.armorType > 0 && unnamed) entry(s.armorTypes[cell.armorType].name);
-        if (cell.hazardType > 0) entry(s.trapTypes[cell.hazardType].name);
+        if (cell.hazardType > 0) {
+            rememberHazard(g, x, y);
+            entry(s.trapTypes[cell.hazardType].name);
+        }
         if (!unnamed) entry(cell.objectName);
         if (cell.switchNumber != 0) entry(area.switches[cell.switchNumber].name);
 
-        if (const EnemyRecord* enemy = enemyAt(area, x, y))
-            text += g.texts.format(Text::LookEnemy, {{"n", distance}, {"name", enemy->name}});
+        if (const int slot = enemyAt(area, x, y)) {
+            rememberEnemy(g, slot);
+            text += g.texts.format(Text::LookEnemy, {{"n", distance}, {"name", area.enemies[slot].name}});
+        }
 
         if (cell.kind == kObstacle) break;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "shell/game.h"
+#include "shell/player_memory.h"
 #include "sound/sound.h"
 #include "sound/sound_names.h"
 #include "types/weapon_values.h"
@@ -24,11 +25,13 @@ void soundAlarms(Game& g) {
     const int px = s.playerX;
     const int py = s.playerY;
     const double reach = effectiveRange(s.currentWeapon);
-    for (const EnemyRecord& e : s.currentArea.enemies) {
+    for (int slot = 1; slot <= kEnemySlots; ++slot) {
+        const EnemyRecord& e = s.currentArea.enemies[slot];
         // Only the sight square counts: an empty slot sits at (0, 0) with
         // range 0 and so never sees a player, who stands at 1 or beyond.
         const double r = e.sightRange;
         if (!withinTolerance(px, e.x - r, e.x + r) || !withinTolerance(py, e.y - r, e.y + r)) continue;
+        rememberEnemy(g, slot);
         const int d = std::max(std::abs(px - e.x), std::abs(py - e.y));
         if (withinTolerance(e.x, px - reach, px + reach) && withinTolerance(e.y, py - reach, py + reach)) {
             playSound(g, alarmSound(d));

@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "shell/player_memory.h"
 #include "shell/text.h"
 #include "sound/sound.h"
 #include "world/real_numbers.h"
@@ -19,6 +20,7 @@ void checkHazard(Game& g, int i) {
     if (h.active != 1 || h.x != s.playerX || h.y != s.playerY) return;
     // Armour that matches the damage also spares the poison and the sound.
     if (!hazardHurts(h, s.currentArmor)) return;
+    rememberHazard(g, h.x, h.y);
     s.hitPoints = static_cast<int>(static_cast<double>(s.hitPoints) - h.damage + s.currentArmor.defence);
     if (h.poisonStrength > 0) s.poison = h.poisonStrength;
     // gameLost clears the area, so keep what the message needs first.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "shell/player_memory.h"
 #include "world/game_state.h"
 #include "world/texts.h"
 
@@ -46,6 +47,8 @@ struct Game {
     bool shortEnemyTick = false;
     // Every message also goes to the system's speech service.
     bool speechOn = false;
+    // What the player has met in the chapter: enemies, exits, hazards.
+    PlayerMemory memory;
 };
 
 }  // namespace vaskelith

@@ -380,5 +380,63 @@
     X(SoundTestListName, "") \
     X(SoundTestWindowName, "") \
     X(SoundTestTitle, "") \
+    /* Finding the way by ear: places, the enemies */ \
+    X(PlaceHere, "") \
+    X(PlaceNorth, "n") \
+    X(PlaceSouth, "n") \
+    X(PlaceWest, "n") \
+    X(PlaceEast, "n") \
+    X(PlaceJoin, "") \
+    X(EnemyReportNone, "") \
+    X(EnemyReportEntry, "name,place,weapon,threat,health") \
+    X(EnemyReportNoWeapon, "") \
+    X(EnemyReportWeaponHarmless, "") \
+    X(EnemyReportWeaponReaches, "") \
+    X(EnemyReportWeaponShort, "") \
+    X(EnemyReportSeesYou, "") \
+    X(EnemyReportReachesWithin, "n") \
+    X(EnemyHealthUnhurt, "") \
+    X(EnemyHealthLight, "") \
+    X(EnemyHealthHeavy, "") \
+    X(EnemyHealthDying, "") \
+    X(SurveyHeader, "n") \
+    X(SurveyEntry, "what,place,more") \
+    X(SurveySeparator, "") \
+    X(SurveyNothing, "") \
+    X(SurveyStep, "i,n,entry") \
+    X(SurveyWithState, "name,state") \
+    X(SurveyLocked, "") \
+    X(SurveyOpen, "") \
+    X(SurveyLeadsTo, "area") \
+    X(SurveyExitUnnamed, "") \
+    X(TargetSet, "entry") \
+    X(WayNoTarget, "") \
+    X(WayTargetElsewhere, "") \
+    X(WayArrived, "what") \
+    X(WayNone, "") \
+    X(WayNorth, "") \
+    X(WaySouth, "") \
+    X(WayWest, "") \
+    X(WayEast, "") \
+    X(WayWalkFirst, "dir,n") \
+    X(WayWalkThen, "dir,n") \
+    X(WayJumpFirst, "dir,n") \
+    X(WayJumpThen, "dir,n") \
+    X(WayMore, "n") \
+    X(WayThenThere, "what") \
+    X(KeysOfSurvey, "") \
+    X(KeyHelpSurvey, "") \
+    X(KeysOfStepSurvey, "") \
+    X(KeyHelpStepSurvey, "") \
+    X(KeysOfTarget, "") \
+    X(KeyHelpTarget, "") \
+    X(KeysOfWay, "") \
+    X(KeyHelpWay, "") \
+    X(KeysOfEnemies, "") \
+    X(KeyHelpEnemies, "") \
+    /* What just happened, in words of its own */ \
+    X(EnemyDefeated, "name,xp") \
+    X(NoEnemyInReach, "") \
+    X(ClipRoundsLost, "n") \
     /* end */
 // clang-format on

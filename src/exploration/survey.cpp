@@ -1,0 +1,130 @@
+#include "exploration/survey.h"
+
+#include <algorithm>
+
+#include "shell/game.h"
+#include "shell/messages.h"
+#include "shell/places.h"
+#include "world/decimal.h"
+
+namespace vaskelith {
+
+namespace {
+std::string exitWhat(const Game& g, const MapCell& cell) {
+    const std::string name = cell.objectName.empty() ? g.texts[Text::SurveyExitUnnamed] : std::string(cell.objectName);
+    return g.texts.format(
+        Text::SurveyWithState,
+        {{"name", name}, {"state", g.texts[cell.lockNumber != 0 ? Text::SurveyLocked : Text::SurveyOpen]}});
+}
+
+std::string exitLeads(const Game& g, int x, int y) {
+    const int leadsTo = exitLeadsTo(g, x, y);
+    if (leadsTo < 1 || leadsTo > kAreaCount) return {};
+    return g.texts.format(Text::SurveyLeadsTo, {{"area", g.s.areas[leadsTo].name}});
+}
+
+void addCell(const Game& g, int x, int y, std::vector<Landmark>& out) {
+    const GameState& s = g.s;
+    const AreaRecord& area = s.currentArea;
+    const MapCell& cell = area.cell(x, y);
+    auto add = [&](std::string what, std::string more = {}) {
+        out.push_back({x, y, std::move(what), std::move(more)});
+    };
+    const bool container = !cell.containerName.empty() || cell.body;
+    if (cell.kind == kPassage) {
+        add(exitWhat(g, cell), exitLeads(g, x, y));
+    } else if (container) {
+        const std::string name =
+            cell.objectName.empty() ? std::string(cell.containerName) : std::string(cell.objectName);
+        add(cell.lockNumber != 0
+                ? g.texts.format(Text::SurveyWithState, {{"name", name}, {"state", g.texts[Text::SurveyLocked]}})
+                : name);
+    } else if (!cell.objectName.empty() && cell.kind != kObstacle) {
+        add(cell.objectName);
+    }
+    // Items in the open are seen; those in a container or under a named
+    // feature are not.
+    if (!container && cell.objectName.empty()) {
+        if (cell.weaponType > 0) add(s.weaponTypes[cell.weaponType].name);
+        if (cell.armorType > 0) add(s.armorTypes[cell.armorType].name);
+        if (cell.supplyType > 0) add(s.supplyTypes[cell.supplyType].name);
+        if (cell.toolType > 0) add(s.toolTypes[cell.toolType].name);
+    }
+    if (cell.switchNumber > 0) add(area.switches[cell.switchNumber].name);
+    if (cell.hazardType > 0 && hazardMet(g, x, y)) add(s.trapTypes[cell.hazardType].name);
+}
+
+// The survey taken last, or a new one when it is of another area.
+PlayerMemory& freshSurvey(Game& g) {
+    PlayerMemory& m = g.memory;
+    if (m.surveyArea != g.s.currentAreaIndex || m.survey.empty()) {
+        m.survey = surveyArea(g);
+        m.surveyArea = g.s.currentAreaIndex;
+        m.surveyAt = -1;
+    }
+    return m;
+}
+
+void stepLandmark(Game& g, int step) {
+    PlayerMemory& m = freshSurvey(g);
+    if (m.survey.empty()) {
+        showMessage(g, g.texts[Text::SurveyNothing]);
+        return;
+    }
+    const int n = static_cast<int>(m.survey.size());
+    m.surveyAt = m.surveyAt < 0 ? (step > 0 ? 0 : n - 1) : (m.surveyAt + step + n) % n;
+    const Landmark& landmark = m.survey[static_cast<std::size_t>(m.surveyAt)];
+    showMessage(
+        g, g.texts.format(Text::SurveyStep,
+                          {{"i", decimal(m.surveyAt + 1)}, {"n", decimal(n)}, {"entry", landmarkText(g, landmark)}}));
+}
+}  // namespace
+
+std::vector<Landmark> surveyArea(const Game& g) {
+    const GameState& s = g.s;
+    std::vector<Landmark> out;
+    for (int x = 1; x <= s.currentArea.width; ++x)
+        for (int y = 1; y <= s.currentArea.height; ++y) addCell(g, x, y, out);
+    std::stable_sort(out.begin(), out.end(), [&](const Landmark& a, const Landmark& b) {
+        return stepsTo(a.x - s.playerX, a.y - s.playerY) < stepsTo(b.x - s.playerX, b.y - s.playerY);
+    });
+    return out;
+}
+
+std::string landmarkText(const Game& g, const Landmark& landmark) {
+    return g.texts.format(Text::SurveyEntry,
+                          {{"what", landmark.what},
+                           {"place", placeText(g.texts, landmark.x - g.s.playerX, landmark.y - g.s.playerY)},
+                           {"more", landmark.more}});
+}
+
+void surveyCommand(Game& g) {
+    PlayerMemory& m = g.memory;
+    m.survey = surveyArea(g);
+    m.surveyArea = g.s.currentAreaIndex;
+    m.surveyAt = -1;
+    if (m.survey.empty()) {
+        showMessage(g, g.texts[Text::SurveyNothing]);
+        return;
+    }
+    std::string text = g.texts.format(Text::SurveyHeader, {{"n", decimal(static_cast<int>(m.survey.size()))}});
+    for (const Landmark& landmark : m.survey) text += landmarkText(g, landmark) + g.texts[Text::SurveySeparator];
+    showMessage(g, text);
+}
+
+void nextLandmark(Game& g) { stepLandmark(g, 1); }
+void previousLandmark(Game& g) { stepLandmark(g, -1); }
+
+void targetLandmark(Game& g) {
+    PlayerMemory& m = freshSurvey(g);
+    if (m.survey.empty()) {
+        showMessage(g, g.texts[Text::SurveyNothing]);
+        return;
+    }
+    if (m.surveyAt < 0) m.surveyAt = 0;
+    m.target = m.survey[static_cast<std::size_t>(m.surveyAt)];
+    m.targetArea = g.s.currentAreaIndex;
+    showMessage(g, g.texts.format(Text::TargetSet, {{"entry", landmarkText(g, m.target)}}));
+}
+
+}  // namespace vaskelith

@@ -1,0 +1,25 @@
+#pragma once
+// The survey of the area: what a player who could see would note at a
+// glance (exits, containers and bodies, items in the open, switches, the
+// hazards met), each with where it lies from the player, nearest first.
+// What lies hidden (inside a closed container, behind a lock) stays hidden.
+
+#include <string>
+#include <vector>
+
+#include "shell/player_memory.h"
+
+namespace vaskelith {
+struct Game;
+
+// The entries of the current area, nearest first.
+std::vector<Landmark> surveyArea(const Game& g);
+// An entry as said from where the player stands: "门：北3，东5".
+std::string landmarkText(const Game& g, const Landmark& landmark);
+
+void surveyCommand(Game& g);  // the whole list
+void nextLandmark(Game& g);   // one entry on, then one back
+void previousLandmark(Game& g);
+void targetLandmark(Game& g);  // the entry last said becomes the target
+
+}  // namespace vaskelith

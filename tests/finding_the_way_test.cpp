@@ -1,0 +1,184 @@
+// Reports that let a player find the way by ear: where things are from the
+// player and which enemies are about.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/enemy_clock.h"
+#include "combat/enemy_report.h"
+#include "shell/places.h"
+#include "tests/harness.h"
+
+using namespace vaskelith;
+using namespace vaskelith::testing;
+
+namespace {
+EnemyRecord enemyAt(const std::string& name, int x, int y, int sightRange) {
+    EnemyRecord e;
+    e.name = name;
+    e.sightRange = sightRange;
+    e.maxHitPoints = 100;
+    e.hitPoints = 100;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+}  // namespace
+
+TEST(FindingTheWay, PlacesSayNorthOrSouthFirst) {
+    const Texts& t = builtInTexts();
+    EXPECT_EQ(placeText(t, 5, 3), "北3，东5");
+    EXPECT_EQ(placeText(t, -2, -7), "南7，西2");
+    EXPECT_EQ(placeText(t, 0, -1), "南1");
+    EXPECT_EQ(placeText(t, 4, 0), "东4");
+    EXPECT_EQ(placeText(t, 0, 0), "就在脚下");
+}
+
+TEST(FindingTheWay, HealthInWords) {
+    const struct {
+        int hitPoints;
+        const char* word;
+    } cases[] = {{100, "无伤"}, {99, "轻伤"}, {51, "轻伤"}, {50, "重伤"}, {21, "重伤"}, {20, "垂死"}, {1, "垂死"}};
+    for (const auto& c : cases) {
+        EnemyRecord e = enemyAt("哨兵", 1, 1, 1);
+        e.hitPoints = c.hitPoints;
+        EXPECT_EQ(builtInTexts()[healthWord(e)], c.word) << c.hitPoints;
+    }
+}
+
+// Unmet enemies stay unnamed; a look or being seen makes one met, and it is
+// still named once out of sight. Those that see the player come first, the
+// rest nearest first.
+TEST(FindingTheWay, EnemiesSeeingThePlayerFirstThenTheMetNearestFirst) {
+    Harness h;
+    AreaRecord& a = h.startInArea(20, 20, 10, 10);
+    a.enemies[1] = enemyAt("远哨兵", 10, 18, 2);  // north 8, met by a look
+    a.enemies[2] = enemyAt("近哨兵", 13, 10, 1);  // east 3, met by a look
+    a.enemies[3] = enemyAt("守卫", 8, 5, 5);      // sees the player
+    a.enemies[3].hitPoints = 30;
+    a.enemies[4] = enemyAt("暗哨", 1, 1, 1);  // never met
+    h.s.currentWeapon = h.s.weaponTypes[2];
+    h.s.currentWeapon.range = 3;
+    h.s.currentWeapon.grade = 0;
+
+    h.character(U'r');
+    EXPECT_EQ(h.messageLine(), "守卫：南5，西2，兵器够不着它，它看见你了，打得到你，重伤；");
+    h.key(kKeyUp, kCtrl);
+    h.key(kKeyRight, kCtrl);
+    h.character(U'r');
+    EXPECT_EQ(h.messageLine(),
+              "守卫：南5，西2，兵器够不着它，它看见你了，打得到你，重伤；"
+              "近哨兵：东3，兵器够得着它，它在1步内打得到你，无伤；"
+              "远哨兵：北8，兵器够不着它，它在2步内打得到你，无伤；");
+
+    h.s.playerX = 20;  // out of the guard's sight: still met, now by distance
+    h.s.playerY = 10;
+    h.s.currentWeapon = h.s.blankWeapon;
+    h.character(U'r');
+    EXPECT_EQ(h.messageLine(),
+              "近哨兵：西7，手中没有兵器，它在1步内打得到你，无伤；"
+              "守卫：南5，西12，手中没有兵器，它在5步内打得到你，重伤；"
+              "远哨兵：北8，西10，手中没有兵器，它在2步内打得到你，无伤；");
+}
+
+TEST(FindingTheWay, NoEnemyMet) {
+    Harness h;
+    AreaRecord& a = h.startInArea(20, 20, 10, 10);
+    a.enemies[1] = enemyAt("哨兵", 1, 1, 1);
+    h.character(U'r');
+    EXPECT_EQ(h.messageLine(), "本区域没有遇到过敌人。");
+}
+
+// The survey names what lies in the open, nearest first, and hides what a
+// container or a lock holds; a hazard is named once the player has met it.
+TEST(FindingTheWay, SurveyNamesWhatIsSeenNearestFirst) {
+    Harness h;
+    AreaRecord& a = h.startInArea(10, 10, 5, 5);
+    a.map[5][8].kind = kPassage;  // north 3, locked
+    a.map[5][8].objectName = "铁门";
+    a.map[5][8].lockNumber = 1;
+    a.map[5][8].exitArea = 1;
+    a.map[2][5].objectName = "抽屉";  // west 3: a container, its key unseen
+    a.map[2][5].containerName = "抽屉";
+    a.map[2][5].toolType = 1;
+    a.map[6][5].weaponType = 2;  // east 1, in the open
+    a.map[5][2].hazardType = 1;  // south 3, not yet met
+    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1].x = 5;
+    a.traps[1].y = 2;
+    const std::string weapon = h.s.weaponTypes[2].name;
+    const std::string hazard = h.s.trapTypes[1].name;
+
+    h.character(U'v');
+    // Ties keep the order of the map: west to east, south to north.
+    EXPECT_EQ(h.messageLine(), "本区域有3处：" + weapon + "：东1；抽屉：西3；铁门（锁着）：北3；");
+    h.key(kKeyDown, kCtrl);  // the look meets the hazard
+    h.character(U'v');
+    EXPECT_EQ(h.messageLine(), "本区域有4处：" + weapon + "：东1；抽屉：西3；" + hazard + "：南3；铁门（锁着）：北3；");
+
+    // Stepping says each from where the player stands now, and wraps.
+    h.s.playerX = 4;
+    h.character(U'b');
+    EXPECT_EQ(h.messageLine(), "4/4，铁门（锁着）：北3，东1");
+    h.character(U'n');
+    EXPECT_EQ(h.messageLine(), "1/4，" + weapon + "：东2");
+    h.character(U'n');
+    h.character(U'm');
+    EXPECT_EQ(h.messageLine(), "目标：抽屉：西2");
+}
+
+// The way follows the moves the rules allow: round the walls, and over a
+// hazard that always hurts rather than onto it; asked again on the way, it
+// says what is left.
+TEST(FindingTheWay, WayToTheTargetByTheMoveRules) {
+    Harness h;
+    AreaRecord& a = h.startInArea(6, 6, 1, 1);
+    // Open only along the west column and the top row.
+    for (int x = 2; x <= 6; ++x)
+        for (int y = 1; y <= 5; ++y) a.map[x][y].kind = kObstacle;
+    a.map[6][6].weaponType = 2;
+    a.map[3][6].hazardType = 1;
+    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1].period = 0;
+    a.traps[1].active = 1;
+    a.traps[1].damage = 10;
+    a.traps[1].x = 3;
+    a.traps[1].y = 6;
+    const std::string weapon = h.s.weaponTypes[2].name;
+
+    h.character(U'g');
+    EXPECT_EQ(h.messageLine(), "还没有目标。用n、b选一处，按m设为目标。");
+    h.character(U'v');
+    h.character(U'm');
+    EXPECT_EQ(h.messageLine(), "目标：" + weapon + "：北5，东5");
+    h.character(U'g');
+    EXPECT_EQ(h.messageLine(), "向北5步，再向东1步，然后还有2段");
+    h.s.playerY = 6;
+    h.s.playerX = 2;
+    h.character(U'g');
+    EXPECT_EQ(h.messageLine(), "向东跳1次，再向东2步，就到" + weapon);
+    h.s.playerX = 6;
+    h.character(U'g');
+    EXPECT_EQ(h.messageLine(), "已经到了" + weapon + "。");
+}
+
+// Words for what a sound alone left open: a shot at nothing, a kill and its
+// experience.
+TEST(FindingTheWay, WordsForWhatJustHappened) {
+    Harness h;
+    AreaRecord& a = h.startInArea(5, 5, 1, 1);
+    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1].ammo = 5;
+    h.s.weaponSlot = 1;
+    h.s.currentWeapon = h.s.weaponSlots[1];
+    h.key(kKeySpace);
+    EXPECT_EQ(h.messageLine(), "射程内没有发现您的敌人，这一下打空了");
+
+    a.enemies[1] = enemyAt("哨兵", 3, 3, 1);
+    a.enemies[1].experience = 5;
+    a.enemies[1].hitPoints = 0;
+    h.clear();
+    enemyTick(h.game);
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages().front(), "哨兵被打败了，获得5点经验");
+}
