@@ -21,7 +21,6 @@ constexpr int kArea = 3;
 // A 60 x 60 area with something in every cell and every list full, as the
 // largest level data can be, and 80 change records that all act on it.
 void buildFullArea(GameState& s) {
-    fillTypeTables(s);
     AreaRecord& a = s.areas[kArea];
     a.name = "地下迷宫";
     a.width = kMapSize;
@@ -48,18 +47,18 @@ void buildFullArea(GameState& s) {
         }
     }
     for (int i = 1; i <= kEnemySlots; ++i) {
-        a.enemies[i] = s.enemyTypes[1 + (i - 1) % 12];
+        a.enemies[i] = s.content().enemyTypes[1 + (i - 1) % 12];
         a.enemies[i].x = 5 * i;
         a.enemies[i].y = 5 * i;
         a.enemies[i].lootWeapon = 2;
         a.enemies[i].lootSupply = 2;
     }
     for (int i = 1; i <= kTrapSlots; ++i) {
-        a.traps[i] = s.trapTypes[i];
+        a.traps[i] = s.content().trapTypes[i];
         a.traps[i].x = 10 + i;
         a.traps[i].y = 20;
     }
-    for (int i = 1; i <= kSwitchSlots; ++i) a.switches[i] = s.switchTypes[1 + i % 2];
+    for (int i = 1; i <= kSwitchSlots; ++i) a.switches[i] = s.content().switchTypes[1 + i % 2];
 
     // Every kind of record, bodies included, spread over the map.
     const int kinds[] = {kWeaponTaken, kSupplyTaken, kArmorTaken,   kToolTaken,

@@ -57,12 +57,11 @@ public:
 // strike at 1, and the player's hit points last for billions of ticks);
 // hazards cycle, one of them next to the player; switches count down.
 void buildBusyArea(GameState& s) {
-    fillTypeTables(s);
     s.level = 1;
     s.hitPoints = 2000000000;
     s.maxHitPoints = 100;
     s.poison = 1;
-    s.currentArmor = s.armorTypes[5];
+    s.currentArmor = s.content().armorTypes[5];
     s.playerX = 30;
     s.playerY = 30;
 
@@ -74,7 +73,7 @@ void buildBusyArea(GameState& s) {
     const int patrolTypes[] = {2, 3, 6, 7, 12};
     for (int i = 1; i <= 5; ++i) {
         EnemyRecord& e = a.enemies[i];
-        e = s.enemyTypes[patrolTypes[i - 1]];
+        e = s.content().enemyTypes[patrolTypes[i - 1]];
         e.hitPoints = e.maxHitPoints;
         e.patrolWest = 2 + i;
         e.patrolSouth = 2 + i;
@@ -87,7 +86,7 @@ void buildBusyArea(GameState& s) {
     const int standingTypes[] = {1, 5, 10, 51, 53};
     for (int i = 6; i <= 10; ++i) {
         EnemyRecord& e = a.enemies[i];
-        e = s.enemyTypes[standingTypes[i - 6]];
+        e = s.content().enemyTypes[standingTypes[i - 6]];
         e.hitPoints = e.maxHitPoints;
         e.movePeriod = 0;
         e.x = 28 + (i - 6);
@@ -96,7 +95,7 @@ void buildBusyArea(GameState& s) {
     const int trapTypes[] = {1, 2, 5, 6, 3};
     for (int i = 1; i <= 5; ++i) {
         TrapRecord& t = a.traps[i];
-        t = s.trapTypes[trapTypes[i - 1]];
+        t = s.content().trapTypes[trapTypes[i - 1]];
         t.x = 40 + i;
         t.y = 50;
     }
@@ -104,7 +103,7 @@ void buildBusyArea(GameState& s) {
     a.traps[3].y = 30;
     for (int i = 1; i <= 5; ++i) {
         SwitchRecord& sw = a.switches[i];
-        sw = s.switchTypes[1 + i % 2];
+        sw = s.content().switchTypes[1 + i % 2];
         sw.targetX = i % 4;  // one controls nothing and stays on
         sw.targetY = 1;
         sw.on = 1;

@@ -19,11 +19,11 @@ static void BM_GameStateBytes(benchmark::State& state) {
     const int chapter = static_cast<int>(state.range(0));
     std::size_t bytes = 0;
     std::size_t cells = 0;
+    // The content is the game's own, shared by every game: not the state's.
+    const Content& content = builtInContent();
     for (auto _ : state) {
         const std::size_t before = heapInUse();
-        auto s = createGameState();
-        fillTypeTables(*s);
-        fillChapterTable(*s);
+        auto s = createGameState(content);
         fillChapterAreas(*s, chapter);
         s->currentAreaIndex = 1;
         s->currentArea = s->areas[1];

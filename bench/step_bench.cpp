@@ -25,7 +25,6 @@ public:
 };
 
 void setUpArea(GameState& s) {
-    fillTypeTables(s);
     s.level = 1;
     s.hitPoints = 100;
     AreaRecord& a = s.areas[1];
@@ -40,13 +39,13 @@ void setUpArea(GameState& s) {
     a.map[30][31].weaponType = 2;  // a passage cue on every other step
     // Ten enemies around the player's two cells, all close enough to see.
     for (int i = 1; i <= kEnemySlots; ++i) {
-        a.enemies[i] = s.enemyTypes[i];
+        a.enemies[i] = s.content().enemyTypes[i];
         a.enemies[i].x = 26 + i % 5;
         a.enemies[i].y = 28 + i / 5;
     }
     // Five active hazards; the first lies on one of the two cells.
     for (int i = 1; i <= kTrapSlots; ++i) {
-        a.traps[i] = s.trapTypes[i];
+        a.traps[i] = s.content().trapTypes[i];
         a.traps[i].active = 1;
         a.traps[i].x = 30;
         a.traps[i].y = 31 + 3 * (i - 1);
@@ -55,7 +54,7 @@ void setUpArea(GameState& s) {
     s.currentAreaIndex = 1;
     s.playerX = 30;
     s.playerY = 30;
-    s.currentWeapon = s.weaponTypes[2];
+    s.currentWeapon = s.content().weaponTypes[2];
 }
 
 void BM_StepWithHazardsAndAlarms(benchmark::State& state) {

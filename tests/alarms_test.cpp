@@ -49,7 +49,7 @@ TEST(Alarms, DistanceAndDirectionOfOneEnemy) {
         h.s.playerY = c.py;
         h.s.currentWeapon = h.s.blankWeapon;
         if (c.range > 0) {
-            h.s.currentWeapon = h.s.weaponTypes[2];
+            h.s.currentWeapon = h.s.content().weaponTypes[2];
             h.s.currentWeapon.range = c.range;
             h.s.currentWeapon.grade = c.grade;
         }

@@ -21,7 +21,7 @@ constexpr int kSentry = 1, kMosquito = 8, kArmouredCar = 68;
 // The player at (10, 10) of a 20 x 20 area, holding weapon `type` from slot 1.
 AreaRecord& arm(Harness& h, int type, int grade = 0) {
     AreaRecord& a = h.startInArea(20, 20, 10, 10);
-    h.s.weaponSlots[1] = h.s.weaponTypes[type];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[type];
     h.s.weaponSlots[1].grade = grade;
     h.s.currentWeapon = h.s.weaponSlots[1];
     h.s.weaponSlot = 1;
@@ -30,7 +30,7 @@ AreaRecord& arm(Harness& h, int type, int grade = 0) {
 
 EnemyRecord& place(Harness& h, int slot, int type, int dx, int dy, int hitPoints = 30, int engaged = 1) {
     EnemyRecord& e = h.s.currentArea.enemies[slot];
-    e = h.s.enemyTypes[type];
+    e = h.s.content().enemyTypes[type];
     e.x = h.s.playerX + dx;
     e.y = h.s.playerY + dy;
     e.hitPoints = hitPoints;
@@ -85,7 +85,7 @@ TEST(AttackTarget, NearestSuitableEngagedEnemyInTheSquareIsHit) {
 
         h.key(kKeySpace);
 
-        const WeaponRecord& w = h.s.weaponTypes[c.weapon];
+        const WeaponRecord& w = h.s.content().weaponTypes[c.weapon];
         EXPECT_EQ(h.sounds(), Lines{c.hitSlot != 0 ? attackHitSound(w.attackSound) : attackMissSound(w.attackSound)});
         for (int i = 1; i <= kEnemySlots; ++i) {
             const int expected = before[i].hitPoints - (i == c.hitSlot ? w.attack : 0);
@@ -128,7 +128,7 @@ TEST(AttackDamage, TruncatedOnceAfterSubtracting) {
 TEST(AttackAmmunition, EachShotCostsOneInHandAndInItsSlotThenTheGunIsEmpty) {
     Harness h;
     arm(h, kPistol);
-    h.s.weaponSlots[2] = h.s.weaponTypes[kPistol];  // an identical pistol must not be touched
+    h.s.weaponSlots[2] = h.s.content().weaponTypes[kPistol];  // an identical pistol must not be touched
     h.s.currentWeapon = h.s.weaponSlots[2];
     h.s.weaponSlot = 2;
     h.s.currentWeapon.ammo = h.s.weaponSlots[2].ammo = 2;
@@ -200,7 +200,7 @@ TEST(AttackGround, WaterAllowsOnlyWaterWeapons) {
 TEST(AttackGround, RefusalIsSilentWithInstantInformationOff) {
     Harness h;
     arm(h, kPistol);
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     h.s.playerCell().environment = kWater;
     h.key(kKeySpace);
     EXPECT_EQ(h.sounds(), Lines{"ban"});

@@ -38,7 +38,7 @@ std::string areaText(int n, const std::string& name, int width, int height, int 
 // Writes a chapter given as level text into the area table.
 void writeAreas(GameState& s, const std::string& areas) {
     for (AreaRecord& a : s.areas) a = s.blankArea;
-    const ChapterLoad load = parseChapter("fixture.txt", "chapter 1\n" + areas, s);
+    const ChapterLoad load = parseChapter("fixture.txt", "chapter 1\n" + areas, s.content());
     ASSERT_TRUE(std::holds_alternative<ChapterData>(load)) << std::get<LevelError>(load).text();
     writeChapter(std::get<ChapterData>(load), s);
 }
@@ -54,7 +54,6 @@ void install(GameState& s, const std::string& areas) {
 
 class Ways : public ::testing::Test {
 protected:
-    void SetUp() override { fillTypeTables(s); }
     Routes routesFrom(int x, int y) {
         view = std::make_unique<WorldView>(s);
         Routes routes(*view, RouteCosts{});
@@ -62,7 +61,7 @@ protected:
         return routes;
     }
 
-    std::unique_ptr<GameState> state = createGameState();
+    std::unique_ptr<GameState> state = createGameState(builtInContent());
     GameState& s = *state;
     std::unique_ptr<WorldView> view;
 };
@@ -102,8 +101,8 @@ TEST_F(Ways, GuardedExitsOpenOnlyWithWhatOpensThem) {
     EXPECT_FALSE(shut.reaches(Place{2, 1, 1}));
     EXPECT_FALSE(shut.reaches(Place{3, 1, 1}));
 
-    s.toolSlots[1] = s.toolTypes[1];   // the small key
-    s.toolSlots[2] = s.toolTypes[21];  // the password paper, its digits not drawn yet
+    s.toolSlots[1] = s.content().toolTypes[1];   // the small key
+    s.toolSlots[2] = s.content().toolTypes[21];  // the password paper, its digits not drawn yet
     EXPECT_FALSE(routesFrom(1, 1).reaches(Place{3, 1, 1})) << "a paper without digits shows nothing";
     s.toolSlots[2].description += "4711";
     Routes open = routesFrom(1, 1);
@@ -139,7 +138,7 @@ TEST(Foresight, TheDamageForeseenIsTheDamageTheTicksDeal) {
         AreaRecord& area = h.startInArea(12, 3, 3, 2);
         if (c.enemyType > 0) {
             EnemyRecord& e = area.enemies[1];
-            e = h.s.enemyTypes[c.enemyType];
+            e = h.s.content().enemyTypes[c.enemyType];
             e.x = c.enemyX;
             e.y = 2;
             e.hitPoints = e.maxHitPoints;
@@ -150,11 +149,11 @@ TEST(Foresight, TheDamageForeseenIsTheDamageTheTicksDeal) {
             }
         }
         if (c.firePit) {
-            area.traps[1] = h.s.trapTypes[1];
+            area.traps[1] = h.s.content().trapTypes[1];
             area.traps[1].x = 3;
             area.traps[1].y = 2;
         }
-        if (c.armor > 0) h.s.currentArmor = h.s.armorTypes[c.armor];
+        if (c.armor > 0) h.s.currentArmor = h.s.content().armorTypes[c.armor];
         h.s.poison = c.poison;
         h.s.enemyTicks = 1;
         h.s.hitPoints = 1000;
@@ -172,10 +171,10 @@ TEST(Foresight, TheWeaponChosenFitsTheEnemyTheGroundAndTheRounds) {
     auto carry = [&](std::initializer_list<int> weapons) {
         s.weaponSlots.fill(s.blankWeapon);
         int slot = 0;
-        for (int type : weapons) s.weaponSlots[++slot] = s.weaponTypes[type];
+        for (int type : weapons) s.weaponSlots[++slot] = s.content().weaponTypes[type];
     };
     auto enemy = [&](int type) {
-        EnemyRecord e = s.enemyTypes[type];
+        EnemyRecord e = s.content().enemyTypes[type];
         e.hitPoints = e.maxHitPoints;
         return e;
     };
@@ -200,7 +199,7 @@ TEST(Foresight, TheWeaponChosenFitsTheEnemyTheGroundAndTheRounds) {
     carry({3});
     s.weaponSlots[1].ammo = 0;
     EXPECT_EQ(chosen(1, ground), 0) << "an empty revolver and no clip";
-    s.supplySlots[1] = s.supplyTypes[4];  // a type-B clip
+    s.supplySlots[1] = s.content().supplyTypes[4];  // a type-B clip
     EXPECT_EQ(chosen(1, ground), 3);
 }
 
@@ -407,9 +406,9 @@ TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
         const int armours[] = {3, 2, 1};   // bronze, iron, leather
         const int weapons[] = {10, 7, 5};  // cannon, box pistol, rifle
         for (int i = 0; i < 3; ++i) {
-            s.armorSlots[i + 1] = s.armorTypes[armours[i]];
-            s.weaponSlots[i + 1] = s.weaponTypes[weapons[i]];
-            s.load += s.armorTypes[armours[i]].weight + s.weaponTypes[weapons[i]].weight;
+            s.armorSlots[i + 1] = s.content().armorTypes[armours[i]];
+            s.weaponSlots[i + 1] = s.content().weaponTypes[weapons[i]];
+            s.load += s.content().armorTypes[armours[i]].weight + s.content().weaponTypes[weapons[i]].weight;
         }
     };
     FixtureHands hands(dir, smallChapter(), weakenTheMadman, laden);
@@ -548,11 +547,8 @@ TEST_F(Playing, ASaveLoadedBackIsTheGameSavedAndADifferenceIsNamed) {
     changed = std::make_unique<GameState>(*before);
     changed->changeLog[1] = ChangeRecord{};
     EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "changeLog");
-    // The digits of an earlier chapter's password paper are not the save's
-    // to keep; the name of a tool is.
+    // The rounds a dropped gun left with its type are not the save's to keep.
     changed = std::make_unique<GameState>(*before);
-    changed->toolTypes[21].description = changed->toolTypes[21].description + "4711";
+    changed->weaponTypeRounds[1] = 3;
     EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "");
-    changed->toolTypes[21].name = "纸";
-    EXPECT_EQ(differenceAfterLoad(*changed, hands.state()), "toolTypes");
 }

@@ -22,7 +22,7 @@ AreaRecord& levelWithSentry(Harness& h) {
     h.startInArea(4, 4, 2, 2);
     AreaRecord& data = h.s.areas[1];
     EnemyRecord& sentry = data.enemies[2];
-    sentry = h.s.enemyTypes[1];
+    sentry = h.s.content().enemyTypes[1];
     sentry.x = 4;
     sentry.y = 4;
     sentry.lootWeapon = 2;
@@ -180,7 +180,7 @@ TEST(ChangeLog, AFullLogLosesTheChangeButTheActionCompletes) {
     EXPECT_EQ(h.messages(), Lines{"A得到了匕首"});
 
     h.s.playerY = 3;
-    h.s.toolSlots[1] = h.s.toolTypes[3];
+    h.s.toolSlots[1] = h.s.content().toolTypes[3];
     h.s.currentTool = h.s.toolSlots[1];
     h.character(U'x');
     EXPECT_EQ(h.s.playerX, 1) << "the unlocked door is passed";

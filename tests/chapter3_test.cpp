@@ -141,7 +141,7 @@ TEST_F(ChapterThree, TheMiddleRoomOfTheDrawerIsBuiltFieldByField) {
     EXPECT_EQ(back.exitX, 1);
     EXPECT_EQ(back.exitY, 1);
 
-    EnemyRecord mole = s.enemyTypes[9];
+    EnemyRecord mole = s.content().enemyTypes[9];
     mole.x = 5;
     mole.y = 5;
     mole.patrolWest = 3;
@@ -150,7 +150,7 @@ TEST_F(ChapterThree, TheMiddleRoomOfTheDrawerIsBuiltFieldByField) {
     EXPECT_EQ(a.enemies[1], mole);
     for (int i = 2; i <= kEnemySlots; ++i) EXPECT_EQ(a.enemies[i], EnemyRecord{}) << "enemy slot " << i;
 
-    TrapRecord hazard = s.trapTypes[2];
+    TrapRecord hazard = s.content().trapTypes[2];
     hazard.x = 4;
     hazard.y = 8;
     EXPECT_EQ(a.traps[1], hazard);

@@ -31,8 +31,7 @@ void eachCell(const GameState& s, Visit visit) {
 }  // namespace
 
 std::unique_ptr<GameState> buildChapter(int n) {
-    std::unique_ptr<GameState> s = createGameState();
-    fillTypeTables(*s);
+    std::unique_ptr<GameState> s = createGameState(builtInContent());
     fillChapterAreas(*s, n);
     return s;
 }
@@ -204,7 +203,7 @@ void expectPlacementConventions(const GameState& s, const char* finalEnemy,
             ASSERT_TRUE(a.inside(t.x, t.y)) << "area " << i;
             const bool away = allowed.slotX != 0 && t.x == allowed.slotX && t.y == allowed.slotY;
             const int mx = away ? allowed.markerX : t.x, my = away ? allowed.markerY : t.y;
-            EXPECT_EQ(s.trapTypes[a.map[mx][my].hazardType].name, t.name) << at(i, t.x, t.y);
+            EXPECT_EQ(s.content().trapTypes[a.map[mx][my].hazardType].name, t.name) << at(i, t.x, t.y);
             if (away) {
                 EXPECT_EQ(a.map[t.x][t.y].hazardType, 0) << "the slot away from its marker, " << at(i, t.x, t.y);
             }
@@ -223,13 +222,11 @@ void expectPlacementConventions(const GameState& s, const char* finalEnemy,
 }
 
 void expectContentChecksPass(int chapter) {
-    const std::unique_ptr<GameState> types = createGameState();
-    fillTypeTables(*types);
-    fillChapterTable(*types);
-    const std::optional<ChapterLoad> load = loadChapter(chapter, *types);
+    const Content& content = builtInContent();
+    const std::optional<ChapterLoad> load = loadChapter(chapter, content);
     ASSERT_TRUE(load.has_value()) << "chapter " << chapter << " has no level data";
     ASSERT_TRUE(std::holds_alternative<ChapterData>(*load)) << std::get<LevelError>(*load).text();
-    const ChapterRecord& row = types->chapters[chapter];
+    const ChapterRecord& row = content.chapters[chapter];
     for (const LevelError& fault : checkChapterContent(std::get<ChapterData>(*load), row.startX, row.startY))
         ADD_FAILURE() << fault.text();
 }

@@ -103,10 +103,6 @@ int characters(const std::string& utf8) {
 
 TEST(ChapterTable, FourChaptersWithTheirStoriesAndThePlayersName) {
     Harness h;
-    h.s.playerName = "Q先生";
-    h.s.chapters[2].story = "旧的故事";
-    h.s.chapters[2].openingSound = "旧的";
-    fillChapterTable(h.s);
 
     struct Row {
         const char* name;
@@ -125,14 +121,15 @@ TEST(ChapterTable, FourChaptersWithTheirStoriesAndThePlayersName) {
     };
     int number = 0;
     for (const Row& row : rows) {
-        const ChapterRecord& c = h.s.chapters[++number];
+        const ChapterRecord& c = h.s.content().chapters[++number];
         SCOPED_TRACE("chapter " + std::to_string(number));
         EXPECT_EQ(c.name, row.name);
         EXPECT_EQ(c.startX, row.startX);
         EXPECT_EQ(c.startY, row.startY);
         EXPECT_EQ(c.music, row.music);
         EXPECT_EQ(c.openingSound, row.openingSound);
-        const std::vector<std::string> parts = paragraphs(c.story);
+        const std::string story = storyFor(c, "Q先生");
+        const std::vector<std::string> parts = paragraphs(story);
         ASSERT_EQ(static_cast<int>(parts.size()), row.paragraphs);
         std::string withoutName;
         for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -147,10 +144,10 @@ TEST(ChapterTable, FourChaptersWithTheirStoriesAndThePlayersName) {
             withoutName += rest;
         }
         EXPECT_NEAR(characters(withoutName), row.characters, row.characters / 20) << "story length";
-        EXPECT_EQ(c.story.find('{'), std::string::npos);
+        EXPECT_EQ(story.find('{'), std::string::npos);
     }
-    EXPECT_NE(h.s.chapters[1].story.find("特种部队队长Q先生"), std::string::npos);
-    EXPECT_TRUE(h.s.chapters[5] == ChapterRecord{});
+    EXPECT_NE(storyFor(h.s.content().chapters[1], "Q先生").find("特种部队队长Q先生"), std::string::npos);
+    EXPECT_TRUE(h.s.content().chapters[5] == ChapterRecord{});
 }
 
 // --- start, entry, end, info ---
@@ -182,7 +179,6 @@ TEST(ChapterLife, ScalingFollowsTheDifficultyAndRefillsHitPoints) {
 
 TEST(ChapterLife, StartBuildsTheChapterScaledAndBringsTheGameToLife) {
     Harness h;
-    fillTypeTables(h.s);
     h.s.currentChapter = 1;
     h.s.difficulty = 1;
     h.s.playerBusy = 1;
@@ -208,9 +204,7 @@ TEST(ChapterLife, EnteringPutsThePlayerOnTheStartCellWithMusicSoundAndStory) {
     for (const Case& c : {Case{1, {}, "js1", 2, 1}, Case{2, {}, "woods", 20, 2}, Case{3, {"scene3"}, "wind", 27, 2},
                           Case{4, {}, "js3", 1, 1}}) {
         Harness h;
-        fillTypeTables(h.s);
         h.s.playerName = "Q";
-        fillChapterTable(h.s);
         h.s.currentChapter = c.chapter;
         fillChapterAreas(h.s, c.chapter);
         h.s.maxHitPoints = 120;
@@ -225,26 +219,24 @@ TEST(ChapterLife, EnteringPutsThePlayerOnTheStartCellWithMusicSoundAndStory) {
         EXPECT_EQ(h.sounds(), c.sounds);
         EXPECT_EQ(h.said("music"), std::vector<std::string>{std::string(c.music) + " loop"});
         EXPECT_EQ(h.platform.infoTitle(), "游戏开始");
-        EXPECT_EQ(h.platform.infoText(), "第" + decimal(c.chapter) + "章：" + h.s.chapters[c.chapter].name + "\r\n" +
-                                             h.s.chapters[c.chapter].story);
+        EXPECT_EQ(h.platform.infoText(), "第" + decimal(c.chapter) + "章：" + h.s.content().chapters[c.chapter].name + "\r\n" +
+                                             storyFor(h.s.content().chapters[c.chapter], "Q"));
     }
 }
 
 TEST(ChapterLife, EndingAChapterKeepsTheCharacterAndStartsTheNext) {
     Harness h;
-    fillTypeTables(h.s);
     h.s.playerName = "Q";
-    fillChapterTable(h.s);
     h.s.currentChapter = 1;
     h.s.chapterCount = 4;
     fillChapterAreas(h.s, 1);
     h.s.currentArea = h.s.areas[14];
     h.s.currentAreaIndex = 14;
-    h.s.weaponSlots[1] = h.s.weaponTypes[3];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[3];
     h.s.currentWeapon = h.s.weaponSlots[1];
-    h.s.armorSlots[1] = h.s.armorTypes[2];
-    h.s.supplySlots[1] = h.s.supplyTypes[1];
-    h.s.toolSlots[1] = h.s.toolTypes[5];
+    h.s.armorSlots[1] = h.s.content().armorTypes[2];
+    h.s.supplySlots[1] = h.s.content().supplyTypes[1];
+    h.s.toolSlots[1] = h.s.content().toolTypes[5];
     h.s.currentTool = h.s.toolSlots[1];
     h.s.changeLog[1] = ChangeRecord{9, 6, 3, 9, 1};
     h.s.passwords[1] = 77;
@@ -282,9 +274,7 @@ TEST(ChapterLife, EndingAChapterKeepsTheCharacterAndStartsTheNext) {
 
 TEST(ChapterLife, EndingTheLastChapterCompletesTheGame) {
     Harness h;
-    fillTypeTables(h.s);
     h.s.playerName = "Q";
-    fillChapterTable(h.s);
     h.s.chapterCount = 4;
     h.s.currentChapter = 4;
     h.s.level = 1;
@@ -327,11 +317,10 @@ TEST(ChapterLife, ChapterInfoTellsNameDifficultyAndStory) {
     EXPECT_TRUE(h.said("msgbox").empty());
 
     h.s.playerName = "Q";
-    fillChapterTable(h.s);
     h.s.currentChapter = 2;
     h.s.difficulty = -1;
     showChapterInfo(h.game);
-    std::string story = h.s.chapters[2].story;
+    std::string story = storyFor(h.s.content().chapters[2], "Q");
     for (auto at = story.find("\r\n"); at != std::string::npos; at = story.find("\r\n", at + 4))
         story.replace(at, 2, "\\r\\n");
     EXPECT_EQ(h.said("msgbox"),

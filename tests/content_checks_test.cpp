@@ -31,9 +31,7 @@ std::string chapter(const std::string& rows, const std::string& sections, const 
 }
 
 std::vector<LevelError> faultsOf(const std::string& text) {
-    const std::unique_ptr<GameState> types = createGameState();
-    fillTypeTables(*types);
-    const ChapterLoad load = parseChapter("fixture.txt", text, *types);
+    const ChapterLoad load = parseChapter("fixture.txt", text, builtInContent());
     if (const LevelError* error = std::get_if<LevelError>(&load)) {
         ADD_FAILURE() << error->text();
         return {};

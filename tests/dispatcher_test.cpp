@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 void setUpDeadlyStep(Harness& h) {
     AreaRecord& a = h.startInArea(5, 5, 1, 1, 2, 200, 0);
     TrapRecord& t = a.traps[1];
-    t = h.s.trapTypes[3];  // acid, damage 80
+    t = h.s.content().trapTypes[3];  // acid, damage 80
     t.active = 1;
     t.x = 1;
     t.y = 2;
@@ -60,7 +60,7 @@ TEST(Dispatcher, NothingRunsInsideTheWaitAfterALostGame) {
     EXPECT_EQ(timersDuringWait, Lines{"player 200"}) << "the player clock's tick ran inside the wait";
     EXPECT_LE(h.s.enemyTicks, ticksBefore + 1) << "held enemy ticks are delivered once, not queued";
     EXPECT_EQ(h.sounds(), (Lines{"step2", "acid", "die0"}));
-    EXPECT_EQ(h.s.musicOff, 0);
+    EXPECT_EQ(h.prefs.musicOff, 0);
     EXPECT_TRUE(h.platform.menuChecked(MenuItem::GameMusic));
     // The held player tick is delivered once, after the info window.
     const Lines timers = h.said("timer");

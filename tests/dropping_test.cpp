@@ -19,8 +19,8 @@ namespace {
 void carryWeapons(Harness& h, std::vector<int> types, int inHand) {
     int slot = 0;
     for (int type : types) {
-        h.s.weaponSlots[++slot] = h.s.weaponTypes[type];
-        h.s.load += h.s.weaponTypes[type].weight;
+        h.s.weaponSlots[++slot] = h.s.content().weaponTypes[type];
+        h.s.load += h.s.content().weaponTypes[type].weight;
     }
     h.s.selectedCategory = 1;
     h.s.weaponSlot = inHand;
@@ -30,8 +30,8 @@ void carryWeapons(Harness& h, std::vector<int> types, int inHand) {
 void carryArmor(Harness& h, std::vector<int> types, int worn) {
     int slot = 0;
     for (int type : types) {
-        h.s.armorSlots[++slot] = h.s.armorTypes[type];
-        h.s.load += h.s.armorTypes[type].weight;
+        h.s.armorSlots[++slot] = h.s.content().armorTypes[type];
+        h.s.load += h.s.content().armorTypes[type].weight;
     }
     h.s.selectedCategory = 3;
     h.s.armorSlot = worn;
@@ -41,8 +41,8 @@ void carryArmor(Harness& h, std::vector<int> types, int worn) {
 void carrySupplies(Harness& h, std::vector<int> types, int inHand) {
     int slot = 0;
     for (int type : types) {
-        h.s.supplySlots[++slot] = h.s.supplyTypes[type];
-        h.s.load += h.s.supplyTypes[type].weight;
+        h.s.supplySlots[++slot] = h.s.content().supplyTypes[type];
+        h.s.load += h.s.content().supplyTypes[type].weight;
     }
     h.s.selectedCategory = 2;
     h.s.supplySlot = inHand;
@@ -62,10 +62,10 @@ TEST(Dropping, WeaponFromTheMiddleClosesTheGapAndTheNextIsInHand) {
 
     EXPECT_EQ(h.s.currentArea.cell(2, 2).weaponType, 4);
     EXPECT_EQ(h.s.load, load - 8);
-    EXPECT_EQ(h.s.weaponSlots[3], h.s.weaponTypes[3]);
+    EXPECT_EQ(h.s.weaponSlots[3], h.s.content().weaponTypes[3]);
     EXPECT_EQ(h.s.weaponSlots[4], h.s.blankWeapon);
     EXPECT_EQ(h.s.weaponSlot, 3);
-    EXPECT_EQ(h.s.currentWeapon, h.s.weaponTypes[3]);
+    EXPECT_EQ(h.s.currentWeapon, h.s.content().weaponTypes[3]);
     EXPECT_EQ(h.messages(), Lines{"A丢下配剑"});
     EXPECT_EQ(h.sounds(), Lines{"dumpweapon3"});
     EXPECT_EQ(h.said("timer"), Lines{"player 100"});
@@ -101,7 +101,8 @@ TEST(Dropping, RoundsLeftInADroppedWeaponGoToEveryLaterPickUpOfItsType) {
     h.s.currentWeapon.ammo = 3;
     h.s.currentWeapon.grade = 2;
     drop(h);
-    EXPECT_EQ(h.s.weaponTypes[2].ammo, 3);
+    EXPECT_EQ(h.s.weaponTypeRounds[2], 3);
+    EXPECT_EQ(h.s.content().weaponTypes[2].ammo, 100) << "the type table itself is never written";
 
     a.cell(3, 3).weaponType = 2;  // another pistol
     h.s.playerX = 3;
@@ -122,7 +123,7 @@ TEST(Dropping, WornArmourIsReplacedByTheNextInTheList) {
     const int load = h.s.load;
     drop(h);
     EXPECT_EQ(h.s.currentArea.cell(2, 2).armorType, 2);
-    EXPECT_EQ(h.s.currentArmor, h.s.armorTypes[3]);
+    EXPECT_EQ(h.s.currentArmor, h.s.content().armorTypes[3]);
     EXPECT_EQ(h.s.armorSlot, 2);
     EXPECT_EQ(h.s.armorSlots[3], h.s.blankArmor);
     EXPECT_EQ(h.s.load, load - 12);
@@ -154,7 +155,7 @@ TEST(Dropping, IntoWaterEverythingSoundsTheSame) {
         Harness h;
         h.startInArea(4, 4, 2, 2, 5, 200, 2);
         give(h);
-        h.s.instantInfoOff = 1;
+        h.prefs.instantInfoOff = 1;
         drop(h);
         EXPECT_EQ(h.sounds(), Lines{"dumpwater2"}) << "category " << h.s.selectedCategory;
         EXPECT_TRUE(h.messages().empty());
@@ -190,7 +191,7 @@ TEST(Dropping, RefusedWhereSomethingLiesOrTheCellIsGuarded) {
             h.startInArea(4, 4, 2, 2);
             c.build(h.s.currentArea.cell(2, 2));
             carryWeapons(h, {1, 2}, 1);
-            h.s.instantInfoOff = off;
+            h.prefs.instantInfoOff = off;
             const MapCell before = h.s.currentArea.cell(2, 2);
             const int load = h.s.load;
             drop(h);
@@ -208,7 +209,7 @@ TEST(Dropping, NothingDroppableInHand) {
     const std::function<void(Harness&)> setups[] = {
         [](Harness& h) { h.s.selectedCategory = 0; },
         [](Harness& h) {
-            h.s.toolSlots[1] = h.s.toolTypes[1];
+            h.s.toolSlots[1] = h.s.content().toolTypes[1];
             h.s.currentTool = h.s.toolSlots[1];
             h.s.toolSlot = 1;
             h.s.selectedCategory = 4;

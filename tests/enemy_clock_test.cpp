@@ -21,7 +21,7 @@ AreaRecord& startArea(Harness& h) { return h.startInArea(30, 30, 10, 10); }
 
 EnemyRecord& place(Harness& h, int slot, int type, int x, int y) {
     EnemyRecord& e = h.s.currentArea.enemies[slot];
-    e = h.s.enemyTypes[type];
+    e = h.s.content().enemyTypes[type];
     e.x = x;
     e.y = y;
     e.hitPoints = e.maxHitPoints;
@@ -273,7 +273,7 @@ TEST(Strike, AKillingStrikeLosesTheGameAndTheRestOfTheTickFindsNothing) {
 TEST(Strike, DeathOnAHazardLeavesTheEnemiesNothingToDo) {
     Harness h;
     AreaRecord& a = startArea(h);
-    a.traps[1] = h.s.trapTypes[1];  // fire pit, always active, 20 damage
+    a.traps[1] = h.s.content().trapTypes[1];  // fire pit, always active, 20 damage
     a.traps[1].x = 10;
     a.traps[1].y = 10;
     place(h, 1, kSentry, 10, 11).charge = 5;
@@ -286,12 +286,12 @@ TEST(Strike, DeathOnAHazardLeavesTheEnemiesNothingToDo) {
 TEST(Tick, RunsSwitchesHazardsEnemiesThenPoison) {
     Harness h;
     AreaRecord& a = startArea(h);
-    a.switches[2] = h.s.switchTypes[1];
+    a.switches[2] = h.s.content().switchTypes[1];
     a.switches[2].targetX = 3;
     a.switches[2].targetY = 3;
     a.switches[2].on = 1;
     a.switches[2].countdown = 1;
-    a.traps[3] = h.s.trapTypes[1];
+    a.traps[3] = h.s.content().trapTypes[1];
     a.traps[3].x = 10;
     a.traps[3].y = 11;
     place(h, 1, kSentry, 12, 12).charge = 5;
@@ -326,14 +326,14 @@ TEST(Switches, TimeOutOnTheTwentiethTickAndCountAgainWhenPressedAgain) {
     Harness h;
     AreaRecord& a = startArea(h);
     SwitchRecord& button = a.switches[1];
-    button = h.s.switchTypes[1];
+    button = h.s.content().switchTypes[1];
     button.targetX = 4;
     button.on = 1;
     SwitchRecord& lever = a.switches[3];  // controls nothing: stays on
-    lever = h.s.switchTypes[2];
+    lever = h.s.content().switchTypes[2];
     lever.on = 1;
     SwitchRecord& idle = a.switches[5];  // off: does not count
-    idle = h.s.switchTypes[2];
+    idle = h.s.content().switchTypes[2];
     idle.targetX = 4;
 
     ticks(h, 19);
@@ -359,9 +359,9 @@ TEST(Switches, TimeOutOnTheTwentiethTickAndCountAgainWhenPressedAgain) {
 TEST(Hazards, ActiveOnTwoTicksInEveryTwicePeriod) {
     Harness h;
     AreaRecord& a = startArea(h);
-    a.traps[1] = h.s.trapTypes[5];  // blade, period 3
-    a.traps[2] = h.s.trapTypes[6];  // arrows, period 2
-    a.traps[4] = h.s.trapTypes[1];  // fire pit, period 0
+    a.traps[1] = h.s.content().trapTypes[5];  // blade, period 3
+    a.traps[2] = h.s.content().trapTypes[6];  // arrows, period 2
+    a.traps[4] = h.s.content().trapTypes[1];  // fire pit, period 0
     for (int i : {1, 2, 4}) a.traps[i].x = a.traps[i].y = 25;
     std::vector<int> blade, arrows, fire;
     for (int tick = 1; tick <= 14; ++tick) {
@@ -389,7 +389,7 @@ TEST(Hazards, WarnOnTheFourNeighboursAndHurtOnTheCellItself) {
     Harness h;
     for (const Case& c : cases) {
         AreaRecord& a = startArea(h);
-        a.traps[2] = h.s.trapTypes[1];
+        a.traps[2] = h.s.content().trapTypes[1];
         a.traps[2].x = 10 + c.dx;
         a.traps[2].y = 10 + c.dy;
         enemyTick(h.game);
@@ -402,11 +402,11 @@ TEST(Hazards, AnInactiveHazardNeitherWarnsNorHurts) {
     Harness h;
     AreaRecord& a = startArea(h);
     h.s.enemyTicks = 1;
-    a.traps[1] = h.s.trapTypes[5];  // blade: inactive on tick 2
+    a.traps[1] = h.s.content().trapTypes[5];  // blade: inactive on tick 2
     a.traps[1].x = 10;
     a.traps[1].y = 10;
     a.traps[1].active = 1;  // left over from before
-    a.traps[2] = h.s.trapTypes[5];
+    a.traps[2] = h.s.content().trapTypes[5];
     a.traps[2].x = 11;
     a.traps[2].y = 10;
     enemyTick(h.game);

@@ -20,7 +20,7 @@ namespace {
 const std::string kPaperText = "纸上写着一串数字:";
 
 // The password paper's row, reset as a new game fills it.
-std::string paperDescription(Harness& h) { return h.s.toolTypes[21].description; }
+std::string paperDescription(Harness& h) { return h.s.content().toolTypes[21].description; }
 }  // namespace
 
 TEST(Examining, TakesEveryItemInKindOrderWithItsOwnSoundAndRecord) {
@@ -37,10 +37,10 @@ TEST(Examining, TakesEveryItemInKindOrderWithItsOwnSoundAndRecord) {
 
     EXPECT_EQ(h.sounds(), (Lines{"gun", "getthing", "getarmor", "key"}));
     EXPECT_EQ(h.messages(), (Lines{"A得到了手枪", "A得到了一份恢复剂-II", "A得到了一份铁甲", "A得到了小钥匙"}));
-    EXPECT_EQ(h.s.weaponSlots[1], h.s.weaponTypes[2]);
-    EXPECT_EQ(h.s.supplySlots[1], h.s.supplyTypes[3]);
-    EXPECT_EQ(h.s.armorSlots[1], h.s.armorTypes[2]);
-    EXPECT_EQ(h.s.toolSlots[1], h.s.toolTypes[1]);
+    EXPECT_EQ(h.s.weaponSlots[1], h.s.content().weaponTypes[2]);
+    EXPECT_EQ(h.s.supplySlots[1], h.s.content().supplyTypes[3]);
+    EXPECT_EQ(h.s.armorSlots[1], h.s.content().armorTypes[2]);
+    EXPECT_EQ(h.s.toolSlots[1], h.s.content().toolTypes[1]);
     EXPECT_EQ(h.s.load, 10 + 10 + 3 + 12) << "tools weigh nothing";
     EXPECT_EQ(c.weaponType + c.supplyType + c.armorType + c.toolType, 0);
     const int kinds[] = {kWeaponTaken, kSupplyTaken, kArmorTaken, kToolTaken};
@@ -54,12 +54,12 @@ TEST(Examining, TakesEveryItemInKindOrderWithItsOwnSoundAndRecord) {
 TEST(Examining, TakenItemGoesToTheFirstFreeSlotAsACopyOfItsType) {
     Harness h;
     AreaRecord& a = h.startInArea(3, 3, 1, 1);
-    h.s.weaponSlots[1] = h.s.weaponTypes[1];
-    h.s.weaponSlots[3] = h.s.weaponTypes[4];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[1];
+    h.s.weaponSlots[3] = h.s.content().weaponTypes[4];
     a.cell(1, 1).weaponType = 3;
     h.key(kKeyEnter);
-    EXPECT_EQ(h.s.weaponSlots[2], h.s.weaponTypes[3]);
-    h.s.weaponTypes[3].ammo = 1;
+    EXPECT_EQ(h.s.weaponSlots[2], h.s.content().weaponTypes[3]);
+    h.s.weaponTypeRounds[3] = 1;
     EXPECT_EQ(h.s.weaponSlots[2].ammo, 50) << "the slot owns its copy";
 }
 
@@ -101,7 +101,7 @@ TEST(Examining, ClosedOrEmptyCellsAnswerWithoutTaking) {
             Harness h;
             AreaRecord& a = h.startInArea(3, 3, 2, 2);
             c.build(a);
-            h.s.instantInfoOff = off;
+            h.prefs.instantInfoOff = off;
             h.key(kKeyEnter);
             EXPECT_EQ(h.sounds(), c.sounds) << c.what;
             EXPECT_EQ(h.messages(), off ? Lines{} : c.messages) << c.what << " instant info off " << off;
@@ -191,7 +191,7 @@ TEST(Examining, InstantInformationOffTakesSilently) {
     Harness h;
     AreaRecord& a = h.startInArea(3, 3, 1, 1);
     a.cell(1, 1).armorType = 1;
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     h.key(kKeyEnter);
     EXPECT_EQ(h.sounds(), Lines{"getarmor"});
     EXPECT_TRUE(h.messages().empty());
@@ -264,7 +264,7 @@ TEST(Passwords, DrawnOnceOnTheFirstPickUpEvenWithFullToolSlots) {
     const int drawn = h.s.passwords[1];
     EXPECT_GE(drawn, 1000);
     EXPECT_LE(drawn, 9999);
-    EXPECT_EQ(paperDescription(h), kPaperText + std::to_string(drawn));
+    EXPECT_EQ(paperDescription(h), kPaperText) << "the number is the chapter's, never the table's";
     EXPECT_EQ(a.cell(1, 1).toolType, 21) << "the paper stays where it lies";
     EXPECT_EQ(h.sounds(), Lines{"cant"});
     EXPECT_EQ(h.s.passwords[2], 0);
@@ -274,7 +274,6 @@ TEST(Passwords, DrawnOnceOnTheFirstPickUpEvenWithFullToolSlots) {
     EXPECT_EQ(h.s.passwords[1], drawn) << "a drawn password stays for the chapter";
     EXPECT_EQ(h.s.toolSlots[5].name, "密码纸");
     EXPECT_EQ(h.s.toolSlots[5].description, kPaperText + std::to_string(drawn));
-    EXPECT_EQ(paperDescription(h), kPaperText + std::to_string(drawn)) << "no second number appended";
 }
 
 TEST(Passwords, APaperPickedUpAfterALoadShowsTheDrawnNumber) {
@@ -304,7 +303,7 @@ TEST(Passwords, ALaterChapterShowsOnlyItsOwnNumberAndDrawsStayFourDigits) {
     AreaRecord& a = h.startInArea(3, 3, 1, 1);
     std::vector<int> seen;
     // Each round is a new chapter in one continuous run: the passwords are
-    // cleared, the tool table keeps what earlier chapters wrote into it.
+    // cleared, and the paper picked up shows only the new number.
     for (int chapter = 0; chapter < 200; ++chapter) {
         h.s.passwords.fill(0);
         h.s.toolSlots[1] = h.s.blankTool;
@@ -313,7 +312,6 @@ TEST(Passwords, ALaterChapterShowsOnlyItsOwnNumberAndDrawsStayFourDigits) {
         const int drawn = h.s.passwords[1];
         ASSERT_GE(drawn, 1000);
         ASSERT_LE(drawn, 9999);
-        ASSERT_EQ(paperDescription(h), kPaperText + std::to_string(drawn)) << "chapter " << chapter;
         ASSERT_EQ(h.s.toolSlots[1].description, kPaperText + std::to_string(drawn));
         seen.push_back(drawn);
     }
@@ -324,7 +322,7 @@ TEST(Passwords, ALaterChapterShowsOnlyItsOwnNumberAndDrawsStayFourDigits) {
 TEST(ListArea, CountsExitsItemsAndSwitchesOfTheWholeArea) {
     Harness h;
     AreaRecord& a = h.startInArea(6, 6, 1, 1);
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     h.key(kKeyEnter, kCtrl);
     EXPECT_EQ(h.messageLine(), "这里有:");
     EXPECT_EQ(h.sounds(), Lines{"check"});
@@ -384,7 +382,7 @@ TEST(DescribeCell, TellsPlaceAndWhatIsVisibleInOrder) {
         Harness h;
         AreaRecord& a = h.startInArea(6, 6, 3, 5);
         c.build(a);
-        h.s.instantInfoOff = 1;
+        h.prefs.instantInfoOff = 1;
         h.character(U'z');
         EXPECT_EQ(h.messages(), Lines{c.expected}) << c.what;
         EXPECT_EQ(h.sounds(), Lines{"check"}) << c.what;

@@ -62,7 +62,7 @@ protected:
         h.clear();
     }
     void hold(int toolRow) {
-        h.s.toolSlots[1] = h.s.toolTypes[toolRow];
+        h.s.toolSlots[1] = h.s.content().toolTypes[toolRow];
         h.s.currentTool = h.s.toolSlots[1];
         h.s.toolSlot = 1;
     }
@@ -90,7 +90,7 @@ TEST_F(TwoAreas, AnEnemyThatSeesTheLandingCellIsHeardOnArrivalBeforeItsFirstTick
     // out of sight in the far corner.
     for (const auto& [slot, x, y] : {std::tuple{1, 3, 1}, std::tuple{2, 5, 5}}) {
         EnemyRecord& sentry = level(2).enemies[slot];
-        sentry = h.s.enemyTypes[1];
+        sentry = h.s.content().enemyTypes[1];
         sentry.x = x;
         sentry.y = y;
     }
@@ -120,8 +120,8 @@ TEST_F(TwoAreas, MusicIsKeptOrChangedByTheAreaEntered) {
         h.s.playerX = 3;
         h.s.playerY = 3;
         h.s.currentMusic = "js1";
-        h.s.musicOff = c.musicOff;
-        h.s.instantInfoOff = c.instantInfoOff;
+        h.prefs.musicOff = c.musicOff;
+        h.prefs.instantInfoOff = c.instantInfoOff;
         h.clear();
         enterArea(h.game, 2, 1, 1);
         EXPECT_EQ(h.said("music"), c.musicLines) << c.music2;
@@ -161,7 +161,7 @@ TEST_F(TwoAreas, CellsThatCannotBeUsed) {
     for (const Case& c : cases) {
         SetUp();
         c.build(level(1).cell(3, 3));
-        level(1).switches[1] = h.s.switchTypes[1];
+        level(1).switches[1] = h.s.content().switchTypes[1];
         rebuild();
         h.clear();
         h.answer("0");
@@ -213,7 +213,7 @@ TEST_F(TwoAreas, RightPasswordBehindASwitchThatIsOffStaysShutButIsSolved) {
     MapCell& door = level(1).cell(3, 3);
     door.passwordNumber = 1;
     door.requiredSwitch = 1;
-    level(1).switches[1] = h.s.switchTypes[1];
+    level(1).switches[1] = h.s.content().switchTypes[1];
     rebuild();
 
     h.answer("0");
@@ -235,7 +235,7 @@ TEST_F(TwoAreas, RightPasswordBehindASwitchThatIsOffStaysShutButIsSolved) {
 }
 
 TEST_F(TwoAreas, SwitchOpensItsExitOnlyUntilTheAreaIsLeft) {
-    level(1).switches[1] = h.s.switchTypes[1];  // a button
+    level(1).switches[1] = h.s.content().switchTypes[1];  // a button
     level(1).cell(3, 2).switchNumber = 1;
     level(1).cell(3, 3).requiredSwitch = 1;
     rebuild();
@@ -258,7 +258,7 @@ TEST_F(TwoAreas, SwitchOpensItsExitOnlyUntilTheAreaIsLeft) {
 }
 
 TEST_F(TwoAreas, SwitchOnAnExitIsPressedNotPassed) {
-    level(1).switches[2] = h.s.switchTypes[2];
+    level(1).switches[2] = h.s.content().switchTypes[2];
     level(1).cell(3, 3).switchNumber = 2;
     rebuild();
     useCellKey();
@@ -276,7 +276,7 @@ TEST_F(TwoAreas, KeyOpensALockedChestAndEmptiesItForGood) {
     chest.toolType = 2;
     chest.passwordNumber = 3;  // not asked once the lock opens
     chest.requiredSwitch = 1;  // nor is the switch
-    level(1).switches[1] = h.s.switchTypes[1];
+    level(1).switches[1] = h.s.content().switchTypes[1];
     rebuild();
     h.s.playerX = 2;
     h.s.playerY = 2;
@@ -351,10 +351,10 @@ TEST_F(TwoAreas, ToolThatDoesNotFitIsRefusedWithoutTime) {
 TEST_F(TwoAreas, PlayInTheCurrentAreaNeverReachesTheLevelData) {
     AreaRecord& data = level(1);
     data.cell(4, 4).weaponType = 2;
-    data.enemies[1] = h.s.enemyTypes[1];
+    data.enemies[1] = h.s.content().enemyTypes[1];
     data.enemies[1].x = 5;
     data.enemies[1].y = 5;
-    data.switches[1] = h.s.switchTypes[2];
+    data.switches[1] = h.s.content().switchTypes[2];
     rebuild();
     const auto before = std::make_unique<AreaRecord>(data);
 
@@ -364,9 +364,9 @@ TEST_F(TwoAreas, PlayInTheCurrentAreaNeverReachesTheLevelData) {
     a.cell(4, 4).objectName = "改";
     a.enemies[1].x = 1;
     a.enemies[1].hitPoints = 1;
-    a.enemies[2] = h.s.enemyTypes[2];
+    a.enemies[2] = h.s.content().enemyTypes[2];
     a.switches[1].on = 1;
-    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1] = h.s.content().trapTypes[1];
     EXPECT_EQ(data, *before);
 
     // Nothing recorded, so the next entry brings it all back: an enemy that

@@ -57,7 +57,7 @@ TEST(FindingTheWay, EnemiesSeeingThePlayerFirstThenTheMetNearestFirst) {
     a.enemies[3] = enemyAt("守卫", 8, 5, 5);      // sees the player
     a.enemies[3].hitPoints = 30;
     a.enemies[4] = enemyAt("暗哨", 1, 1, 1);  // never met
-    h.s.currentWeapon = h.s.weaponTypes[2];
+    h.s.currentWeapon = h.s.content().weaponTypes[2];
     h.s.currentWeapon.range = 3;
     h.s.currentWeapon.grade = 0;
 
@@ -103,11 +103,11 @@ TEST(FindingTheWay, SurveyNamesWhatIsSeenNearestFirst) {
     a.map[2][5].toolType = 1;
     a.map[6][5].weaponType = 2;  // east 1, in the open
     a.map[5][2].hazardType = 1;  // south 3, not yet met
-    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1] = h.s.content().trapTypes[1];
     a.traps[1].x = 5;
     a.traps[1].y = 2;
-    const std::string weapon = h.s.weaponTypes[2].name;
-    const std::string hazard = h.s.trapTypes[1].name;
+    const std::string weapon = h.s.content().weaponTypes[2].name;
+    const std::string hazard = h.s.content().trapTypes[1].name;
 
     h.character(U'v');
     // Ties keep the order of the map: west to east, south to north.
@@ -138,13 +138,13 @@ TEST(FindingTheWay, WayToTheTargetByTheMoveRules) {
         for (int y = 1; y <= 5; ++y) a.map[x][y].kind = kObstacle;
     a.map[6][6].weaponType = 2;
     a.map[3][6].hazardType = 1;
-    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1] = h.s.content().trapTypes[1];
     a.traps[1].period = 0;
     a.traps[1].active = 1;
     a.traps[1].damage = 10;
     a.traps[1].x = 3;
     a.traps[1].y = 6;
-    const std::string weapon = h.s.weaponTypes[2].name;
+    const std::string weapon = h.s.content().weaponTypes[2].name;
 
     h.character(U'g');
     EXPECT_EQ(h.messageLine(), "还没有目标。用n、b选一处，按m设为目标。");
@@ -167,7 +167,7 @@ TEST(FindingTheWay, WayToTheTargetByTheMoveRules) {
 TEST(FindingTheWay, WordsForWhatJustHappened) {
     Harness h;
     AreaRecord& a = h.startInArea(5, 5, 1, 1);
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
     h.s.weaponSlots[1].ammo = 5;
     h.s.weaponSlot = 1;
     h.s.currentWeapon = h.s.weaponSlots[1];

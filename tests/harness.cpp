@@ -30,7 +30,7 @@ HeadlessPlatform::Options configIn(const std::filesystem::path& dir) {
 
 Harness::Harness() : Harness(HeadlessPlatform::Options{}) {}
 
-Harness::Harness(HeadlessPlatform::Options options) : HeadlessSession(std::move(options)), s(game.s) {
+Harness::Harness(HeadlessPlatform::Options options) : HeadlessSession(std::move(options)), s(game.s), prefs(game.prefs) {
     platform.clearTranscript();
 }
 

@@ -22,6 +22,7 @@ public:
     explicit Harness(HeadlessPlatform::Options options);
 
     GameState& s;
+    Preferences& prefs;
 
     // Builds area 1 as a width x height area of one terrain, makes it the
     // current area, places the player and brings the game to life as a

@@ -86,15 +86,15 @@ TEST(GameLost, ADeathOnAStepPlaysOutInOrderAndClearsTheGame) {
     a.traps[1].name = "火坑";
     a.traps[1].sound = "fire";
     a.traps[2] = hazardAt(1, 2, 40);   // checked after the death: the area is gone
-    a.enemies[1] = h.s.enemyTypes[1];  // would sound an alarm on a living step
+    a.enemies[1] = h.s.content().enemyTypes[1];  // would sound an alarm on a living step
     a.enemies[1].x = 1;
     a.enemies[1].y = 3;
-    h.s.currentArmor = h.s.armorTypes[1];  // defence 5
+    h.s.currentArmor = h.s.content().armorTypes[1];  // defence 5
     h.s.hitPoints = 20;
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
     h.s.level = 7;
     h.s.poison = 2;
-    h.s.musicOff = 1;  // the jingle plays even so
+    h.prefs.musicOff = 1;  // the jingle plays even so
     h.s.currentMusic = "js1";
 
     h.key(kKeyUp);
@@ -175,14 +175,14 @@ TEST(Hurt, HeartbeatUnderAThirdAndTheHitPointsLeftAfterEveryBlow) {
         SCOPED_TRACE(c.what);
         Harness h;
         AreaRecord& a = h.startInArea(9, 9, 3, 3);
-        a.enemies[1] = h.s.enemyTypes[1];
+        a.enemies[1] = h.s.content().enemyTypes[1];
         a.enemies[1].name = "哨兵";
         a.enemies[1].attack = c.damage;
         a.enemies[1].poisonStrength = 0;
         a.traps[1] = hazardAt(3, 3, c.damage);
         h.s.maxHitPoints = c.maxHitPoints;
         h.s.hitPoints = c.hitPoints;
-        h.s.hitPointReportOff = c.reportOff;
+        h.prefs.hitPointReportOff = c.reportOff;
         showMessage(h.game, "北：");
         h.clear();
         if (c.strike)

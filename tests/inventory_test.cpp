@@ -16,12 +16,12 @@ namespace {
 // Carries a pistol and a sword, a restorative and a clip, leather armour and
 // the password paper, nothing in hand.
 void carryOneOfEach(GameState& s) {
-    s.weaponSlots[1] = s.weaponTypes[2];
-    s.weaponSlots[2] = s.weaponTypes[4];
-    s.supplySlots[1] = s.supplyTypes[1];
-    s.supplySlots[2] = s.supplyTypes[2];
-    s.armorSlots[1] = s.armorTypes[1];
-    s.toolSlots[1] = s.toolTypes[21];
+    s.weaponSlots[1] = s.content().weaponTypes[2];
+    s.weaponSlots[2] = s.content().weaponTypes[4];
+    s.supplySlots[1] = s.content().supplyTypes[1];
+    s.supplySlots[2] = s.content().supplyTypes[2];
+    s.armorSlots[1] = s.content().armorTypes[1];
+    s.toolSlots[1] = s.content().toolTypes[21];
 }
 
 }  // namespace
@@ -64,11 +64,11 @@ TEST(Categories, AnnounceTheItemInHandOfTheNewCategory) {
     Harness h;
     h.startInArea(5, 5, 1, 1);
     GameState& s = h.s;
-    s.currentWeapon = s.weaponTypes[2];
+    s.currentWeapon = s.content().weaponTypes[2];
     s.currentWeapon.ammo = 37;
-    s.currentSupply = s.supplyTypes[6];
-    s.currentArmor = s.armorTypes[1];
-    s.currentTool = s.toolTypes[21];
+    s.currentSupply = s.content().supplyTypes[6];
+    s.currentArmor = s.content().armorTypes[1];
+    s.currentTool = s.content().toolTypes[21];
     for (int i = 0; i < 4; ++i) h.character(U's');
     // Only the category announcement gives a supply's description.
     EXPECT_EQ(h.messages(), (Lines{"手枪：弹药37", "改造装置：可以改造某兵器使之升级", "皮甲", "密码纸"}));
@@ -90,7 +90,7 @@ TEST(ItemsInHand, StepThroughTheCarriedWeaponsAndStopAtTheEnds) {
     h.character(U'e');
     h.character(U'e');  // the first slot is in hand: nothing is said
     EXPECT_EQ(h.s.weaponSlot, 1);
-    EXPECT_EQ(h.s.currentWeapon, h.s.weaponTypes[2]);
+    EXPECT_EQ(h.s.currentWeapon, h.s.content().weaponTypes[2]);
     EXPECT_EQ(h.sounds(), (Lines{"change", "change", "change", "nochange"}));
     EXPECT_EQ(h.messages(), (Lines{"手枪：弹药100", "配剑：弹药0", "配剑：弹药0", "手枪：弹药100"}));
 }
@@ -117,7 +117,7 @@ TEST(ItemsInHand, SuppliesArmourAndToolsAreNamedAlone) {
 TEST(ItemsInHand, FullListStopsAtItsLastSlot) {
     Harness h;
     h.startInArea(5, 5, 1, 1);
-    for (int i = 1; i <= 20; ++i) h.s.toolSlots[i] = h.s.toolTypes[i];
+    for (int i = 1; i <= 20; ++i) h.s.toolSlots[i] = h.s.content().toolTypes[i];
     h.s.selectedCategory = 4;
     h.s.toolSlot = 19;
     h.s.currentTool = h.s.toolSlots[19];
@@ -176,12 +176,12 @@ TEST(Describe, WritesEachKindWithPlainNumbers) {
         s.selectedCategory = c.category;
         switch (c.category) {
             case 1:
-                s.currentWeapon = s.weaponTypes[c.type];
+                s.currentWeapon = s.content().weaponTypes[c.type];
                 s.currentWeapon.grade = c.grade;
                 break;
-            case 2: s.currentSupply = s.supplyTypes[c.type]; break;
-            case 3: s.currentArmor = s.armorTypes[c.type]; break;
-            default: s.currentTool = s.toolTypes[c.type]; break;
+            case 2: s.currentSupply = s.content().supplyTypes[c.type]; break;
+            case 3: s.currentArmor = s.content().armorTypes[c.type]; break;
+            default: s.currentTool = s.content().toolTypes[c.type]; break;
         }
         h.character(U'q');
         EXPECT_EQ(h.messageLine(), c.expected);
@@ -192,7 +192,7 @@ TEST(Describe, WritesEachKindWithPlainNumbers) {
 TEST(Describe, SaysAnEmptyLineWhenNothingOfTheCategoryIsInHand) {
     Harness h;
     h.startInArea(5, 5, 1, 1);
-    h.s.currentWeapon = h.s.weaponTypes[2];
+    h.s.currentWeapon = h.s.content().weaponTypes[2];
     h.character(U'q');  // no category chosen yet
     h.s.selectedCategory = 2;
     h.character(U'q');

@@ -20,7 +20,7 @@ TEST(Jumping, NotFromWaterWhateverTheInstantInformationSetting) {
         Harness h;
         AreaRecord& a = h.startInArea(5, 5, 2, 2, 2, 200, 1);
         a.map[2][2].floorSound = 5;
-        h.s.instantInfoOff = instantInfoOff;
+        h.prefs.instantInfoOff = instantInfoOff;
         h.key(kKeyUp, kShift);
         SCOPED_TRACE(instantInfoOff);
         EXPECT_EQ(h.sounds(), Sounds{"ban"});
@@ -91,7 +91,7 @@ TEST(Jumping, RefusedJumpsStillCostTheirTime) {
 TEST(Jumping, OnlyTheLandingCellMeetsItsHazard) {
     Harness h;
     AreaRecord& a = h.startInArea(9, 9, 1, 1, 2, 200, 0);
-    a.traps[1] = h.s.trapTypes[4];  // a whirlpool of damage 100 on the cell passed over
+    a.traps[1] = h.s.content().trapTypes[4];  // a whirlpool of damage 100 on the cell passed over
     a.traps[1].active = 1;
     a.traps[1].x = 1;
     a.traps[1].y = 2;
@@ -104,12 +104,12 @@ TEST(Jumping, OnlyTheLandingCellMeetsItsHazard) {
     // Landing on one: jump, cue, hazard, alarm, in that order.
     h.advance(600);
     h.clear();
-    a.traps[3] = h.s.trapTypes[1];
+    a.traps[3] = h.s.content().trapTypes[1];
     a.traps[3].active = 1;
     a.traps[3].x = 1;
     a.traps[3].y = 5;
     a.map[1][5].toolType = 2;
-    a.enemies[1] = h.s.enemyTypes[1];
+    a.enemies[1] = h.s.content().enemyTypes[1];
     a.enemies[1].x = 1;
     a.enemies[1].y = 8;
     h.key(kKeyUp, kShift);

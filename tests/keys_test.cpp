@@ -84,9 +84,9 @@ TEST(KeyMap, NothingInHandPlaysEmptyWhateverTheBusyState) {
     // With something in hand the guard lets the command run instead.
     Harness h;
     h.startInArea(9, 9, 5, 5);
-    h.s.weaponSlots[1] = h.s.currentWeapon = h.s.weaponTypes[1];
-    h.s.supplySlots[1] = h.s.currentSupply = h.s.supplyTypes[1];
-    h.s.toolSlots[1] = h.s.currentTool = h.s.toolTypes[1];
+    h.s.weaponSlots[1] = h.s.currentWeapon = h.s.content().weaponTypes[1];
+    h.s.supplySlots[1] = h.s.currentSupply = h.s.content().supplyTypes[1];
+    h.s.toolSlots[1] = h.s.currentTool = h.s.content().toolTypes[1];
     h.s.weaponSlot = h.s.supplySlot = h.s.toolSlot = 1;
     h.key(kKeySpace);
     h.character(U'c');

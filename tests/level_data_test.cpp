@@ -20,11 +20,9 @@ namespace {
 
 class LevelData : public ::testing::Test {
 protected:
-    void SetUp() override { fillTypeTables(s); }
+    ChapterLoad parse(const std::string& text) { return parseChapter("test.txt", text, s.content()); }
 
-    ChapterLoad parse(const std::string& text) { return parseChapter("test.txt", text, s); }
-
-    std::unique_ptr<GameState> state = createGameState();
+    std::unique_ptr<GameState> state = createGameState(builtInContent());
     GameState& s = *state;
 };
 
@@ -195,13 +193,13 @@ TEST_F(LevelData, TheFormatBuildsARoomExactlyAsWrittenByHand) {
     drawer.toolType = 21;
     drawer.exitSound = "drawer1";
     expected.map[4][8].hazardType = 2;
-    expected.enemies[1] = s.enemyTypes[9];
+    expected.enemies[1] = s.content().enemyTypes[9];
     expected.enemies[1].x = 5;
     expected.enemies[1].y = 5;
     expected.enemies[1].patrolWest = 3;
     expected.enemies[1].patrolEast = 6;
     expected.enemies[1].heading = PatrolHeading::East;
-    expected.traps[1] = s.trapTypes[2];
+    expected.traps[1] = s.content().trapTypes[2];
     expected.traps[1].x = 4;
     expected.traps[1].y = 8;
 
@@ -278,11 +276,11 @@ TEST_F(LevelData, EveryBuiltInChapterFileLoads) {
         const std::string path = file.path;
         if (path.rfind("levels/chapter", 0) != 0) continue;
         ++files;
-        const ChapterLoad load = parseChapter(path, std::string_view(file.bytes, file.size), s);
+        const ChapterLoad load = parseChapter(path, std::string_view(file.bytes, file.size), s.content());
         EXPECT_TRUE(std::holds_alternative<ChapterData>(load)) << std::get<LevelError>(load).text();
     }
     EXPECT_GE(files, 1);
-    const auto chapter1 = loadChapter(1, s);
+    const auto chapter1 = loadChapter(1, s.content());
     ASSERT_TRUE(chapter1.has_value());
     EXPECT_TRUE(std::holds_alternative<ChapterData>(*chapter1));
 }
@@ -290,7 +288,7 @@ TEST_F(LevelData, EveryBuiltInChapterFileLoads) {
 TEST_F(LevelData, ChaptersWithoutDataWriteNothing) {
     for (int chapter : {0, 2, 3, 4, 5, 99, -1}) {
         // A chapter whose file is built in is held by its own test.
-        if (loadChapter(chapter, s)) continue;
+        if (loadChapter(chapter, s.content())) continue;
         fillChapterAreas(s, chapter);
         for (int i = 1; i <= kAreaCount; ++i) ASSERT_TRUE(s.areas[i] == s.blankArea) << "chapter " << chapter;
     }

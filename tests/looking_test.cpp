@@ -127,7 +127,7 @@ TEST(Looking, CostsNoTimeAndIsShownWhateverTheSettings) {
     Harness h;
     AreaRecord& a = h.startInArea(4, 4, 1, 1);
     a.cell(1, 3).weaponType = 1;
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     h.s.playerBusy = 1;  // in the middle of a step
     const auto before = std::make_unique<AreaRecord>(a);
     h.key(kKeyUp, kCtrl);

@@ -69,7 +69,7 @@ TEST(ComingBack, AtStartUpAndAfterALostGameTheListSaysHowToBegin) {
     EXPECT_EQ(h.messageLine(), "游戏开始。" + kHowToBegin);
 
     AreaRecord& a = h.startInArea(5, 5, 1, 1, 2, 200, 0);
-    a.traps[1] = h.s.trapTypes[3];  // acid, damage 80
+    a.traps[1] = h.s.content().trapTypes[3];  // acid, damage 80
     a.traps[1].active = 1;
     a.traps[1].x = 1;
     a.traps[1].y = 2;
@@ -104,7 +104,7 @@ TEST(Outcomes, ASaveALoadAndACancelAreToldInWords) {
     EXPECT_EQ(h.messageLine(), "第1章：寄生前奏") << "back from the story";
     // The words of these outcomes do not depend on the instant-information
     // setting: after a file dialog they are all the player would have.
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
 
     struct Step {
         const char* what;

@@ -29,14 +29,14 @@ void lay(Harness& h, AreaRecord& a, int x, int y, Ground ground) {
         case Ground::Water: c.floorSound = kWaterFloor; break;
         case Ground::Hazard:
             // It burns at every step and leaves the player standing.
-            a.traps[1] = h.s.trapTypes[1];
+            a.traps[1] = h.s.content().trapTypes[1];
             a.traps[1].active = 1;
             a.traps[1].x = x;
             a.traps[1].y = y;
             break;
         case Ground::Exit: c.kind = kPassage; break;
         case Ground::Enemy:
-            a.enemies[1] = h.s.enemyTypes[1];
+            a.enemies[1] = h.s.content().enemyTypes[1];
             a.enemies[1].x = x;
             a.enemies[1].y = y;
             a.enemies[1].hitPoints = a.enemies[1].maxHitPoints;

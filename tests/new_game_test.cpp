@@ -88,12 +88,12 @@ TEST(NewGame, CancelOrAnEmptyNameLeavesTheRunningGameExactlyAsItWas) {
         Harness h;
         answerNewGame(h, "1", "Q");
         h.menu(MenuItem::NewGame);
-        h.s.weaponSlots[1] = h.s.weaponTypes[2];
+        h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
         h.s.experience = 30;
         h.s.playerX = 3;
         h.s.playerY = 9;
         showMessage(h.game, "Q进入了走廊");
-        const std::string before = stateToJson(h.s);
+        const std::string before = stateToJson(h.s, h.prefs);
         h.clear();
 
         for (const std::string& a : c.answers) h.answer(a);
@@ -105,7 +105,7 @@ TEST(NewGame, CancelOrAnEmptyNameLeavesTheRunningGameExactlyAsItWas) {
         EXPECT_EQ(h.messageLine(), c.messageLine);
         EXPECT_EQ(h.s.difficulty, -1);
         EXPECT_EQ(h.s.playerName, "Q");
-        EXPECT_EQ(stateToJson(h.s), before);
+        EXPECT_EQ(stateToJson(h.s, h.prefs), before);
     }
 }
 
@@ -114,11 +114,11 @@ TEST(NewGame, ANewGameClearsTheRunningOneAndStartsChapterOne) {
     answerNewGame(h, "2", "Q");
     h.menu(MenuItem::NewGame);
     // Play has left its traces.
-    h.s.weaponSlots[1] = h.s.weaponTypes[3];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[3];
     h.s.currentWeapon = h.s.weaponSlots[1];
-    h.s.supplySlots[1] = h.s.supplyTypes[1];
-    h.s.armorSlots[1] = h.s.armorTypes[1];
-    h.s.toolSlots[1] = h.s.toolTypes[2];
+    h.s.supplySlots[1] = h.s.content().supplyTypes[1];
+    h.s.armorSlots[1] = h.s.content().armorTypes[1];
+    h.s.toolSlots[1] = h.s.content().toolTypes[2];
     h.s.changeLog[1] = ChangeRecord{2, 4, 1, 9, 0};
     h.s.passwords[1] = 5;
     h.s.level = 4;
@@ -131,7 +131,7 @@ TEST(NewGame, ANewGameClearsTheRunningOneAndStartsChapterOne) {
     h.s.currentArea = h.s.areas[9];
     h.s.playerX = 5;
     h.s.enemyTicks = 77;
-    h.s.toolTypes[21].description += "1234";
+    h.s.weaponTypeRounds[3] = 7;
     h.clear();
 
     answerNewGame(h, "3", "李四");
@@ -143,7 +143,7 @@ TEST(NewGame, ANewGameClearsTheRunningOneAndStartsChapterOne) {
     EXPECT_EQ(h.s.toolSlots[1].name, "");
     EXPECT_TRUE(h.s.changeLog[1] == ChangeRecord{});
     EXPECT_EQ(h.s.passwords[1], 0);
-    EXPECT_EQ(h.s.toolTypes[21].description, "纸上写着一串数字:");
+    EXPECT_EQ(h.s.weaponTypeRounds[3], -1) << "a dropped gun's rounds belong to the game given up";
     EXPECT_EQ(h.s.level, 1);
     EXPECT_EQ(h.s.experience, 0);
     EXPECT_EQ(h.s.experienceToNext, 40);

@@ -22,20 +22,20 @@ using Lines = std::vector<std::string>;
 // down, the music playing and the enemy clock running.
 void startUnderThreat(Harness& h) {
     AreaRecord& a = h.startInArea(7, 7, 3, 3);
-    a.enemies[1] = h.s.enemyTypes[1];
+    a.enemies[1] = h.s.content().enemyTypes[1];
     a.enemies[1].x = 4;
     a.enemies[1].y = 4;
     a.enemies[1].hitPoints = a.enemies[1].maxHitPoints;
-    a.traps[1] = h.s.trapTypes[1];
+    a.traps[1] = h.s.content().trapTypes[1];
     a.traps[1].x = 2;
     a.traps[1].y = 3;
     a.traps[1].period = 0;
-    a.switches[1] = h.s.switchTypes[1];
+    a.switches[1] = h.s.content().switchTypes[1];
     a.switches[1].targetX = 1;
     a.switches[1].on = 1;
     a.switches[1].countdown = 20;
     h.s.poison = 3;
-    h.s.weaponSlots[1] = h.s.weaponTypes[1];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[1];
     h.s.currentWeapon = h.s.weaponSlots[1];
     playMusic(h.game, "js1");
     h.platform.setTimerInterval(Timer::Enemy, 500);

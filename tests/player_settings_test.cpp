@@ -33,8 +33,8 @@ struct Settings {
 };
 
 Settings settingsOf(const HeadlessSession& session) {
-    const GameState& s = session.game.s;
-    return {s.musicOff, s.instantInfoOff, s.hitPointReportOff, session.game.speechOn, s.musicVolume, s.effectsVolume};
+    const Preferences& p = session.game.prefs;
+    return {p.musicOff, p.instantInfoOff, p.hitPointReportOff, p.speechOn, p.musicVolume, p.effectsVolume};
 }
 
 // The check marks say the same as the state.
@@ -150,7 +150,7 @@ TEST(PlayerSettings, AFileThatCannotBeReadIsLeftAndTheSwitchIsTold) {
     Harness h(configIn(dir));
     h.startInArea(5, 5, 3, 3);
     h.menu(MenuItem::GameMusic);
-    EXPECT_EQ(h.s.musicOff, 1);
+    EXPECT_EQ(h.prefs.musicOff, 1);
     EXPECT_EQ(h.messageLine().rfind("设置没有保存，下次启动不会保留：无法读取设置文件 ", 0), 0u) << h.messageLine();
     EXPECT_EQ(readWholeFile(dir / "settings.ini"), binary);
     fs::remove_all(dir);
@@ -172,8 +172,8 @@ TEST(PlayerSettings, ALoadedGameRestoresItsOwnTwoSettings) {
     ASSERT_TRUE(chosen.has_value());
     h.answer("file " + (dir / "a.scfg").string());
     h.menu(MenuItem::ContinueGame);
-    EXPECT_EQ(h.s.musicOff, 0);
-    EXPECT_EQ(h.s.instantInfoOff, 0);
+    EXPECT_EQ(h.prefs.musicOff, 0);
+    EXPECT_EQ(h.prefs.instantInfoOff, 0);
     expectMenuMatches(h);
     EXPECT_EQ(readWholeFile(dir / "settings.ini"), chosen);
     fs::remove_all(dir);
@@ -243,7 +243,7 @@ TEST(PlayerSettings, AKeyThatCannotBeReadIsSaidOnce) {
     const fs::path dir = scratchDirectory("settings");
     std::ofstream(dir / "settings.ini", std::ios::binary) << "\xEF\xBB\xBF\xEF\xBB\xBFsave-password=mine\nmusic=off\n";
     Harness h(configIn(dir));
-    EXPECT_EQ(h.s.musicOff, 1) << "the other lines are read";
+    EXPECT_EQ(h.prefs.musicOff, 1) << "the other lines are read";
     h.startInArea(5, 5, 2, 2);
     for (int i = 0; i < 2; ++i) {
         h.answer("file " + (dir / "a.scfg").string());

@@ -103,11 +103,11 @@ TEST(RandomPlay, SavesAndLoadsNeverBetrayThePlayer) {
                 } else {
                     h.answer("file " + file.string());
                 }
-                const std::string before = stateToJson(h.s);
+                const std::string before = stateToJson(h.s, h.prefs);
                 h.menu(item);
                 if (h.platform.infoWindowOpen()) h.platform.closeInfoWindow();
                 if (item == MenuItem::ContinueGame && !played(h, "finish")) {
-                    EXPECT_EQ(stateToJson(h.s), before) << where << ": a refused load changed the game";
+                    EXPECT_EQ(stateToJson(h.s, h.prefs), before) << where << ": a refused load changed the game";
                 }
                 if ((item == MenuItem::SaveGame || item == MenuItem::SaveGameAs) && played(h, "save")) {
                     expectLoadsBack(h, h.game.fileDialog.fileName, where);

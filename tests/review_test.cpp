@@ -20,7 +20,7 @@ TEST(BeforeAnyGame, NothingIsDroppedWhereThereIsNoFloor) {
     h.startInArea(5, 5, 1, 1);
     h.s.playerX = 0;
     h.s.playerY = 0;
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
     h.s.currentWeapon = h.s.weaponSlots[1];
     h.s.weaponSlot = 1;
     h.s.selectedCategory = 1;

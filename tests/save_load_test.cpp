@@ -73,10 +73,10 @@ TEST(SaveLines, PackTheStateAsTheLayoutSays) {
     h.startInArea(10, 10, 3, 4);
     h.s.playerName = "张三";
     h.s.difficulty = -1;
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
     h.s.weaponSlots[1].ammo = 37;
     h.s.weaponSlots[1].grade = 2;
-    h.s.toolSlots[1] = h.s.toolTypes[21];
+    h.s.toolSlots[1] = h.s.content().toolTypes[21];
     h.s.changeLog[1] = ChangeRecord{12, 6, 7, 30, 3};
     h.s.changeLog[51] = ChangeRecord{1, 1, 2, 3, 0};
     packSaveLines(h.game);
@@ -127,7 +127,7 @@ TEST(SaveLayout, ALoadIsRefusedWithWhatIsWrong) {
     Harness h;
     for (const char* a : {"2", "ok", "A"}) h.answer(a);
     h.menu(MenuItem::NewGame);
-    h.s.weaponSlots[1] = h.s.weaponTypes[2];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[2];
     h.s.weaponSlot = 1;
     packSaveLines(h.game);
     const SaveLines good = h.s.saveLines;
@@ -210,7 +210,7 @@ TEST(Saving, RefusedInACombatZone) {
     EXPECT_TRUE(h.said("file").empty());
 
     h.clear();
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     h.menu(MenuItem::SaveGame);
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"ban"});
     EXPECT_TRUE(h.messages().empty());
@@ -303,7 +303,7 @@ TEST(Loading, ABadFileIsRefusedAndTheRunningGameGoesOn) {
     Harness h(optionsIn(dir));
     h.startInArea(5, 5, 2, 2);
     h.s.hitPoints = 63;
-    h.s.weaponSlots[1] = h.s.weaponTypes[1];
+    h.s.weaponSlots[1] = h.s.content().weaponTypes[1];
 
     const fs::path plain = dir / "plain.scfg";
     std::ofstream(plain) << "[GAME]\r\n1=x\r\n";

@@ -60,21 +60,21 @@ TEST_F(RoundTrip, MidChapterWithEverythingThatLastsAVisit) {
     ASSERT_EQ(s.difficulty, -1);
     // Progress a player makes, set directly: inventory with ammunition and
     // grades, poison, changes in several areas, passwords drawn and solved.
-    s.weaponSlots[1] = s.weaponTypes[2];
+    s.weaponSlots[1] = s.content().weaponTypes[2];
     s.weaponSlots[1].ammo = 37;
     s.weaponSlots[1].grade = 2;
-    s.weaponSlots[2] = s.weaponTypes[4];
+    s.weaponSlots[2] = s.content().weaponTypes[4];
     s.weaponSlot = 2;
     s.currentWeapon = s.weaponSlots[2];
-    s.armorSlots[1] = s.armorTypes[2];
+    s.armorSlots[1] = s.content().armorTypes[2];
     s.armorSlot = 1;
     s.currentArmor = s.armorSlots[1];
-    s.supplySlots[1] = s.supplyTypes[1];
-    s.supplySlots[2] = s.supplyTypes[2];
+    s.supplySlots[1] = s.content().supplyTypes[1];
+    s.supplySlots[2] = s.content().supplyTypes[2];
     s.supplySlot = 2;
     s.currentSupply = s.supplySlots[2];
-    s.toolSlots[1] = s.toolTypes[1];
-    s.toolSlots[2] = s.toolTypes[21];
+    s.toolSlots[1] = s.content().toolTypes[1];
+    s.toolSlots[2] = s.content().toolTypes[21];
     s.passwords[1] = 4321;
     s.toolSlots[2].description += "4321";
     s.toolSlot = 2;
@@ -123,8 +123,8 @@ TEST_F(RoundTrip, MidChapterWithEverythingThatLastsAVisit) {
     EXPECT_EQ(t.currentSupply.name, "A型弹夹");
     EXPECT_EQ(t.currentTool.description, "纸上写着一串数字:4321");
     EXPECT_EQ(t.passwords[1], 4321);
-    EXPECT_EQ(t.musicOff, 1);
-    EXPECT_EQ(t.instantInfoOff, 1);
+    EXPECT_EQ(after.prefs.musicOff, 1);
+    EXPECT_EQ(after.prefs.instantInfoOff, 1);
     EXPECT_FALSE(after.platform.menuChecked(MenuItem::GameMusic));
     EXPECT_FALSE(after.platform.menuChecked(MenuItem::InstantInfo));
     EXPECT_EQ(t.currentArea.cell(2, 4).weaponType, 0) << "the pistol taken before the save stays taken";

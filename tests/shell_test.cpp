@@ -86,7 +86,7 @@ TEST(MessageLine, HoldsOnlyTheLastMessageSelected) {
 TEST(MessageLine, ActionMessagesFollowTheInstantInformationSetting) {
     Harness h;
     showActionMessage(h.game, "得到了");
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     showActionMessage(h.game, "不该出现");
     EXPECT_EQ(h.messages(), std::vector<std::string>{"得到了"});
 }
@@ -102,19 +102,19 @@ TEST(MessageLine, AnotherWindowTakingTheFocusEmptiesIt) {
 }
 
 TEST(Settings, InstantInformationAndHitPointReportTwiceReturnToTheStart) {
-    const std::pair<MenuItem, int GameState::*> switches[] = {
-        {MenuItem::InstantInfo, &GameState::instantInfoOff},
-        {MenuItem::HitPointReport, &GameState::hitPointReportOff},
+    const std::pair<MenuItem, int Preferences::*> switches[] = {
+        {MenuItem::InstantInfo, &Preferences::instantInfoOff},
+        {MenuItem::HitPointReport, &Preferences::hitPointReportOff},
     };
     for (const auto& [item, off] : switches) {
         Harness h;
-        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_EQ(h.prefs.*off, 0);
         EXPECT_TRUE(h.platform.menuChecked(item)) << "on at start";
         h.menu(item);
-        EXPECT_EQ(h.s.*off, 1);
+        EXPECT_EQ(h.prefs.*off, 1);
         EXPECT_FALSE(h.platform.menuChecked(item));
         h.menu(item);
-        EXPECT_EQ(h.s.*off, 0);
+        EXPECT_EQ(h.prefs.*off, 0);
         EXPECT_TRUE(h.platform.menuChecked(item));
         EXPECT_EQ(h.sounds(), (std::vector<std::string>{"button", "button"}));
     }
@@ -124,7 +124,7 @@ TEST(Settings, MusicOffRemembersTheChoiceAndOnRestartsIt) {
     Harness h;
     playMusic(h.game, "js1");
     h.menu(MenuItem::GameMusic);  // off
-    EXPECT_EQ(h.s.musicOff, 1);
+    EXPECT_EQ(h.prefs.musicOff, 1);
     playMusic(h.game, "woods");  // entering an area while music is off
     EXPECT_EQ(h.s.currentMusic, "woods");
     h.menu(MenuItem::GameMusic);  // on again: the new area's music starts
@@ -157,7 +157,7 @@ TEST(Music, OnlyPlainNamesArePlayed) {
 TEST(Settings, JinglesPlayEvenWithMusicOffAndKeepTheCurrentMusic) {
     Harness h;
     playMusic(h.game, "js1");
-    h.s.musicOff = 1;
+    h.prefs.musicOff = 1;
     playJingle(h.game, "gamefail");
     EXPECT_EQ(h.said("music").back(), "gamefail once");
     EXPECT_EQ(h.s.currentMusic, "js1");

@@ -39,12 +39,10 @@ const ToolStep* toolStep(const ChapterRoute& route, int tool) {
 
 class Solving : public ::testing::Test {
 protected:
-    void SetUp() override { fillTypeTables(s); }
-
     // Builds a chapter from level text into a blank area table.
     void build(const std::string& areas) {
         for (AreaRecord& a : s.areas) a = s.blankArea;
-        const ChapterLoad load = parseChapter("fixture.txt", "chapter 1\n" + areas, s);
+        const ChapterLoad load = parseChapter("fixture.txt", "chapter 1\n" + areas, s.content());
         ASSERT_TRUE(std::holds_alternative<ChapterData>(load)) << std::get<LevelError>(load).text();
         writeChapter(std::get<ChapterData>(load), s);
     }
@@ -57,7 +55,7 @@ protected:
     static std::string backRoom() { return area(2, 1, 1) + "1 D\nexits\nD 门 door1 to 1 D\n"; }
     ChapterRoute solve(int x = 1, int y = 1) { return solveChapter(s, x, y); }
 
-    std::unique_ptr<GameState> state = createGameState();
+    std::unique_ptr<GameState> state = createGameState(builtInContent());
     GameState& s = *state;
 };
 

@@ -81,7 +81,7 @@ TEST(Speech, AMissingServiceIsToldAndTheGameGoesOn) {
     h.key(kKeyF10);
     EXPECT_EQ(h.messageLine(), builtInTexts()[Text::SpeechServiceMissing] + "，语音朗读没有打开。");
     EXPECT_FALSE(h.platform.menuChecked(MenuItem::DirectSpeech));
-    EXPECT_FALSE(h.game.speechOn);
+    EXPECT_FALSE(h.game.prefs.speechOn);
     h.clear();
     h.key(kKeyUp);
     EXPECT_EQ(h.s.playerY, 4) << "the game goes on";
@@ -106,6 +106,6 @@ TEST(Speech, OnFromTheSettingsFileConnectsAtTheFirstMessage) {
             EXPECT_EQ(items.front(), start + "（" + builtInTexts()[Text::SpeechServiceMissing] + "，语音朗读已关闭）");
             EXPECT_FALSE(session.platform.menuChecked(MenuItem::DirectSpeech));
         }
-        EXPECT_EQ(session.game.speechOn, serviceThere);
+        EXPECT_EQ(session.game.prefs.speechOn, serviceThere);
     }
 }

@@ -21,18 +21,18 @@ constexpr int kPistol = 2, kRevolver = 3;
 void carry(Harness& h, std::initializer_list<int> types) {
     int slot = 0;
     for (int type : types) {
-        h.s.supplySlots[++slot] = h.s.supplyTypes[type];
-        h.s.load += h.s.supplyTypes[type].weight;
+        h.s.supplySlots[++slot] = h.s.content().supplyTypes[type];
+        h.s.load += h.s.content().supplyTypes[type].weight;
     }
     h.s.supplySlot = 1;
     h.s.currentSupply = h.s.supplySlots[1];
 }
 
 void holdWeapon(Harness& h, int type, int slot = 1) {
-    h.s.weaponSlots[slot] = h.s.weaponTypes[type];
+    h.s.weaponSlots[slot] = h.s.content().weaponTypes[type];
     h.s.currentWeapon = h.s.weaponSlots[slot];
     h.s.weaponSlot = slot;
-    h.s.load += h.s.weaponTypes[type].weight;
+    h.s.load += h.s.content().weaponTypes[type].weight;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ TEST(UseSupply, RestorativeHealsUpToTheMaximumAndIsUsedUpEvenAtFullHealth) {
         h.character(U'c');
         EXPECT_EQ(h.s.hitPoints, c.after) << c.before;
         EXPECT_EQ(h.sounds(), Lines{"drink"});
-        EXPECT_EQ(h.messageLine(), "A使用了一份" + h.s.supplyTypes[c.type].name);
+        EXPECT_EQ(h.messageLine(), "A使用了一份" + h.s.content().supplyTypes[c.type].name);
         EXPECT_EQ(h.said("timer"), Lines{"player 200"});
         EXPECT_EQ(h.s.load, 0);
         EXPECT_TRUE(h.s.currentSupply.name.empty());
@@ -110,7 +110,7 @@ TEST(UseSupply, ClipAndKitRefusals) {
         for (int off : {0, 1}) {
             Harness h;
             h.startInArea(5, 5, 1, 1);
-            h.s.instantInfoOff = off;
+            h.prefs.instantInfoOff = off;
             if (c.weapon != 0) {
                 holdWeapon(h, c.weapon);
                 h.s.currentWeapon.grade = h.s.weaponSlots[1].grade = c.grade;
@@ -180,7 +180,7 @@ TEST(UseSupply, KitWithExactlyTheCostAtGradeThreeReachesTheTop) {
 TEST(UseSupply, SuccessIsSilentInWordsWithInstantInformationOff) {
     Harness h;
     h.startInArea(5, 5, 1, 1);
-    h.s.instantInfoOff = 1;
+    h.prefs.instantInfoOff = 1;
     holdWeapon(h, kPistol);
     h.s.experience = 400;
     carry(h, {kKit});
@@ -200,15 +200,15 @@ TEST(UseSupply, TheListClosesUpAndTheNextSupplyComesInHand) {
 
     h.character(U'c');  // the herb
     EXPECT_EQ(h.s.supplySlot, 2);
-    EXPECT_EQ(h.s.currentSupply, h.s.supplyTypes[kRestorativeII]);
-    EXPECT_EQ(h.s.supplySlots[2], h.s.supplyTypes[kRestorativeII]);
+    EXPECT_EQ(h.s.currentSupply, h.s.content().supplyTypes[kRestorativeII]);
+    EXPECT_EQ(h.s.supplySlots[2], h.s.content().supplyTypes[kRestorativeII]);
     EXPECT_EQ(h.s.supplySlots[3], h.s.blankSupply);
     EXPECT_EQ(h.s.load, 2 + 3);
 
     h.character(U'c');  // the restorative II, now the last one
     EXPECT_EQ(h.s.supplySlot, 0);
     EXPECT_EQ(h.s.currentSupply, h.s.blankSupply);
-    EXPECT_EQ(h.s.supplySlots[1], h.s.supplyTypes[kRestorative]);
+    EXPECT_EQ(h.s.supplySlots[1], h.s.content().supplyTypes[kRestorative]);
     EXPECT_EQ(h.s.supplySlots[2], h.s.blankSupply);
     EXPECT_EQ(h.s.hitPoints, 100);
 
@@ -219,8 +219,8 @@ TEST(UseSupply, TheListClosesUpAndTheNextSupplyComesInHand) {
 TEST(UseSupply, AFullListMovesEverythingDownAndEmptiesTheLastSlot) {
     Harness h;
     h.startInArea(5, 5, 1, 1);
-    for (int i = 1; i <= 20; ++i) h.s.supplySlots[i] = h.s.supplyTypes[i % 2 == 0 ? kHerb : kRestorative];
-    h.s.supplySlots[20] = h.s.supplyTypes[kRestorativeII];
+    for (int i = 1; i <= 20; ++i) h.s.supplySlots[i] = h.s.content().supplyTypes[i % 2 == 0 ? kHerb : kRestorative];
+    h.s.supplySlots[20] = h.s.content().supplyTypes[kRestorativeII];
     h.s.supplySlot = 1;
     h.s.currentSupply = h.s.supplySlots[1];
     const auto before = h.s.supplySlots;
@@ -232,12 +232,12 @@ TEST(UseSupply, AFullListMovesEverythingDownAndEmptiesTheLastSlot) {
     // Using the one in the last slot leaves nothing in hand.
     Harness last;
     last.startInArea(5, 5, 1, 1);
-    for (int i = 1; i <= 20; ++i) last.s.supplySlots[i] = last.s.supplyTypes[kHerb];
+    for (int i = 1; i <= 20; ++i) last.s.supplySlots[i] = last.s.content().supplyTypes[kHerb];
     last.s.supplySlot = 20;
     last.s.currentSupply = last.s.supplySlots[20];
     last.character(U'c');
     EXPECT_EQ(last.s.supplySlot, 0);
     EXPECT_EQ(last.s.currentSupply, last.s.blankSupply);
-    EXPECT_EQ(last.s.supplySlots[19], last.s.supplyTypes[kHerb]);
+    EXPECT_EQ(last.s.supplySlots[19], last.s.content().supplyTypes[kHerb]);
     EXPECT_EQ(last.s.supplySlots[20], last.s.blankSupply);
 }

@@ -257,9 +257,9 @@ SwitchRecord switchType(const SwitchRow& r) {
     return w;
 }
 
-void expectAllTables(const GameState& s) {
+void expectAllTables(const Content& c) {
     expectTable(
-        s.enemyTypes, kEnemies, enemy,
+        c.enemyTypes, kEnemies, enemy,
         [](int i) {
             EnemyRecord e;
             e.typeNumber = i;
@@ -267,7 +267,7 @@ void expectAllTables(const GameState& s) {
         },
         "enemy");
     expectTable(
-        s.weaponTypes, kWeapons, weapon,
+        c.weaponTypes, kWeapons, weapon,
         [](int i) {
             WeaponRecord w;
             w.typeNumber = i;
@@ -275,7 +275,7 @@ void expectAllTables(const GameState& s) {
         },
         "weapon");
     expectTable(
-        s.armorTypes, kArmors, armor,
+        c.armorTypes, kArmors, armor,
         [](int i) {
             ArmorRecord a;
             a.typeNumber = i;
@@ -283,7 +283,7 @@ void expectAllTables(const GameState& s) {
         },
         "armour");
     expectTable(
-        s.supplyTypes, kSupplies, supply,
+        c.supplyTypes, kSupplies, supply,
         [](int i) {
             SupplyRecord u;
             u.typeNumber = i;
@@ -291,9 +291,9 @@ void expectAllTables(const GameState& s) {
         },
         "supply");
     expectTable(
-        s.trapTypes, kTraps, trap, [](int) { return TrapRecord{}; }, "hazard");
+        c.trapTypes, kTraps, trap, [](int) { return TrapRecord{}; }, "hazard");
     expectTable(
-        s.toolTypes, kTools, tool,
+        c.toolTypes, kTools, tool,
         [](int i) {
             ToolRecord t;
             t.keyNumber = i;
@@ -301,43 +301,36 @@ void expectAllTables(const GameState& s) {
         },
         "tool");
     expectTable(
-        s.switchTypes, kSwitches, switchType, [](int) { return SwitchRecord{}; }, "switch");
+        c.switchTypes, kSwitches, switchType, [](int) { return SwitchRecord{}; }, "switch");
 }
 
 }  // namespace
 
 TEST(TypeTables, EveryRowOfEveryTableHoldsItsDesignValues) {
-    auto s = createGameState();
-    fillTypeTables(*s);
-    expectAllTables(*s);
+    Content c;
+    fillTypeTables(c);
+    expectAllTables(c);
 }
 
-TEST(TypeTables, RefillingRestoresWhatPlayChangedAndAccumulatesNothing) {
-    auto s = createGameState();
-    fillTypeTables(*s);
-    // What play writes into the tables: a dropped pistol's rounds, a found
-    // password's digits.
-    s->weaponTypes[2].ammo = 7;
-    s->toolTypes[21].description += "4711";
-    s->toolTypes[22].description += "0815";
-    fillTypeTables(*s);
-    EXPECT_EQ(s->weaponTypes[2].ammo, 100);
-    EXPECT_EQ(s->toolTypes[21].description, "纸上写着一串数字:");
-    EXPECT_EQ(s->toolTypes[22].description, "卡片上印着一串数字:");
-    expectAllTables(*s);
+TEST(TypeTables, EveryGameOfALanguageSharesTheOneBuiltContent) {
+    Harness first;
+    Harness second;
+    EXPECT_EQ(&first.s.content(), &second.s.content());
+    EXPECT_EQ(&first.s.content(), &builtInContent());
+    expectAllTables(builtInContent());
+    EXPECT_EQ(builtInContent().toolTypes[21].description, "纸上写着一串数字:") << "no password is kept in the table";
 }
 
 TEST(TypeTables, ACopiedEnemyIsAnIndependentValue) {
-    auto s = createGameState();
-    fillTypeTables(*s);
+    auto s = createGameState(builtInContent());
     AreaRecord& a = s->areas[1];
-    a.enemies[1] = s->enemyTypes[68];
+    a.enemies[1] = s->content().enemyTypes[68];
     EXPECT_EQ(a.enemies[1].enemyKind, EnemyKind::Vehicle);
     EXPECT_EQ(a.enemies[1].maxHitPoints, 1000);
     EXPECT_EQ(a.enemies[1].lootSupply, 11);
     EXPECT_EQ(a.enemies[1].hitPoints, 0) << "hit points are set at chapter start, not by the table";
     a.enemies[1].name = "改过";
-    EXPECT_EQ(s->enemyTypes[68].name, "装甲车");
+    EXPECT_EQ(s->content().enemyTypes[68].name, "装甲车");
 }
 
 TEST(WeaponValues, QuotientsKeepOnlyTheirWholePart) {
@@ -355,10 +348,9 @@ TEST(WeaponValues, QuotientsKeepOnlyTheirWholePart) {
         {9, 3, 24, 6, 189, 2500},  // range 5 + trunc(1.875)
         {10, 4, 180, 4, 300, 3600},
     };
-    auto s = createGameState();
-    fillTypeTables(*s);
+    auto s = createGameState(builtInContent());
     for (const Case& c : cases) {
-        WeaponRecord w = s->weaponTypes[c.weaponRow];
+        WeaponRecord w = s->content().weaponTypes[c.weaponRow];
         w.grade = c.grade;
         SCOPED_TRACE(w.name + " grade " + std::to_string(c.grade));
         EXPECT_EQ(effectiveAttack(w), c.attack);

@@ -68,13 +68,13 @@ TEST(Volume, StepsRunDownToSilenceAndBackInAboutThreeDecibels) {
     std::vector<int> down;
     for (int i = 0; i < 11; ++i) {
         h.key(kKeyF7);
-        down.push_back(h.s.effectsVolume);
+        down.push_back(h.prefs.effectsVolume);
     }
     EXPECT_EQ(down, (std::vector<int>{71, 50, 35, 25, 18, 13, 9, 6, 0, 0, 0}));
     EXPECT_EQ(h.messageLine(), "音效音量 0%");
     h.key(kKeyF8);
-    EXPECT_EQ(h.s.effectsVolume, 6);
-    EXPECT_EQ(h.s.musicVolume, kFullVolume) << "the other volume is its own";
+    EXPECT_EQ(h.prefs.effectsVolume, 6);
+    EXPECT_EQ(h.prefs.musicVolume, kFullVolume) << "the other volume is its own";
 
     // Every step but the last to silence is close to 3 dB.
     for (std::size_t i = 1; i + 1 < std::size(kVolumeSteps); ++i) {
@@ -91,7 +91,7 @@ TEST(Volume, KeysWorkWhileBusyAndTheLevelIsToldWithInstantInformationOff) {
     h.key(kKeyUp);  // busy for the step
     ASSERT_EQ(h.s.playerBusy, 1);
     h.key(kKeyF5);
-    EXPECT_EQ(h.s.musicVolume, 71);
+    EXPECT_EQ(h.prefs.musicVolume, 71);
     EXPECT_EQ(h.messageLine(), "音乐音量 71%");
 }
 
@@ -108,8 +108,8 @@ TEST(Volume, TheMusicSwitchAndTheMusicVolumeAreApart) {
     h.key(kKeyF6);                // heard in the sample; the music stays off
     EXPECT_EQ(h.said("music"), (std::vector<std::string>{"stop", "js1 loop", "stop"}));
     EXPECT_EQ(h.said("volume"), std::vector<std::string>{"music 100"});
-    EXPECT_EQ(h.s.musicOff, 1);
-    EXPECT_EQ(h.s.musicVolume, kFullVolume);
+    EXPECT_EQ(h.prefs.musicOff, 1);
+    EXPECT_EQ(h.prefs.musicVolume, kFullVolume);
 }
 
 TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
@@ -156,8 +156,8 @@ TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
     // the password of the saved games is still the player's own (the file
     // is kept byte for byte; blanks around a value are not part of it).
     Harness again(configIn(dir));
-    EXPECT_EQ(again.s.musicVolume, 50);
-    EXPECT_EQ(again.s.effectsVolume, 71);
+    EXPECT_EQ(again.prefs.musicVolume, 50);
+    EXPECT_EQ(again.prefs.effectsVolume, 71);
     EXPECT_EQ(storePassword(again.platform), "two words");
     HeadlessSession started(configIn(dir));
     std::vector<std::string> startUp;
@@ -194,8 +194,8 @@ TEST(Volume, AFileWithoutVolumesOrWithStrangeOnesStartsSensibly) {
         const fs::path dir = scratchDirectory("volume");
         if (*c.file != '\0') writeText(dir / "settings.ini", c.file);
         HeadlessSession session(configIn(dir));
-        EXPECT_EQ(session.game.s.musicVolume, c.music);
-        EXPECT_EQ(session.game.s.effectsVolume, c.effects);
+        EXPECT_EQ(session.game.prefs.musicVolume, c.music);
+        EXPECT_EQ(session.game.prefs.effectsVolume, c.effects);
         std::vector<std::string> asked;
         for (const std::string& line : session.platform.transcript())
             if (const auto at = line.find(" volume "); at != std::string::npos) asked.push_back(line.substr(at + 8));
@@ -209,7 +209,7 @@ TEST(Volume, ASettingsFileThatCannotBeWrittenIsToldAndTheLevelStillChanges) {
     Harness h(configIn(dir / "not-a-directory"));
     h.startInArea(5, 5, 3, 3);
     h.key(kKeyF5);
-    EXPECT_EQ(h.s.musicVolume, 71);
+    EXPECT_EQ(h.prefs.musicVolume, 71);
     EXPECT_EQ(h.said("volume"), std::vector<std::string>{"music 71"});
     const std::string line = h.messageLine();
     EXPECT_EQ(line.rfind("音乐音量 71%（下次启动不会保留：无法写入设置文件 ", 0), 0u) << line;

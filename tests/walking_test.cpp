@@ -122,7 +122,7 @@ TEST(Walking, ExitsAndEnemiesAreEnteredLikeFloor) {
     // An enemy never blocks: its cell is stepped onto (and it sees the player).
     Harness e;
     AreaRecord& b = e.startInArea(5, 5, 1, 1, 2, 200, 0);
-    b.enemies[1] = e.s.enemyTypes[1];
+    b.enemies[1] = e.s.content().enemyTypes[1];
     b.enemies[1].x = 2;
     b.enemies[1].y = 1;
     e.key(kKeyRight);
@@ -135,11 +135,11 @@ TEST(Walking, AStepTellsItselfInOrder) {
     Harness h;
     AreaRecord& a = h.startInArea(9, 9, 1, 1, 2, 200, 0);
     a.map[1][2].supplyType = 1;
-    a.traps[2] = h.s.trapTypes[1];
+    a.traps[2] = h.s.content().trapTypes[1];
     a.traps[2].active = 1;
     a.traps[2].x = 1;
     a.traps[2].y = 2;
-    a.enemies[3] = h.s.enemyTypes[1];
+    a.enemies[3] = h.s.content().enemyTypes[1];
     a.enemies[3].x = 3;
     a.enemies[3].y = 4;
     h.key(kKeyUp);

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher();
     qt::QtPlatform platform(audio, *speech, texts);
     // The whole game state is created here and released when main returns.
-    Game game(platform, texts);
+    Game game(platform, texts, builtInContent());
     Dispatcher dispatcher(game);
     platform.attach(&dispatcher);
 

@@ -132,10 +132,10 @@ struct RoomWanted {
 
 std::optional<RoomWanted> roomWanted(const GameState& s, const CellNow& c) {
     const int room = s.maxLoad - s.load;
-    if (c.weapon > 0 && hurtsANewKind(s, s.weaponTypes[c.weapon]) && s.weaponTypes[c.weapon].weight > room)
-        return RoomWanted{s.weaponTypes[c.weapon].weight - room, false};
-    if (c.supply <= 0 || !clipForAGun(s, s.supplyTypes[c.supply])) return std::nullopt;
-    const SupplyRecord& clip = s.supplyTypes[c.supply];
+    if (c.weapon > 0 && hurtsANewKind(s, s.content().weaponTypes[c.weapon]) && s.content().weaponTypes[c.weapon].weight > room)
+        return RoomWanted{s.content().weaponTypes[c.weapon].weight - room, false};
+    if (c.supply <= 0 || !clipForAGun(s, s.content().supplyTypes[c.supply])) return std::nullopt;
+    const SupplyRecord& clip = s.content().supplyTypes[c.supply];
     bool full = true;
     for (const SupplyRecord& u : s.supplySlots) full = full && !u.name.empty();
     if (!full && clip.weight <= room) return std::nullopt;
@@ -144,7 +144,7 @@ std::optional<RoomWanted> roomWanted(const GameState& s, const CellNow& c) {
 
 bool carriesTool(const GameState& s, int tool) {
     for (const ToolRecord& t : s.toolSlots)
-        if (!t.name.empty() && t.keyNumber == s.toolTypes[tool].keyNumber) return true;
+        if (!t.name.empty() && t.keyNumber == s.content().toolTypes[tool].keyNumber) return true;
     return false;
 }
 
@@ -153,7 +153,7 @@ bool carriesTool(const GameState& s, int tool) {
 std::string routeSummary(const GameState& s, const ChapterRoute& route) {
     std::string out = "route:";
     for (const ToolStep& step : route.tools) {
-        out += " " + s.toolTypes[step.tool].name + " in area " + std::to_string(step.place.at.area);
+        out += " " + s.content().toolTypes[step.tool].name + " in area " + std::to_string(step.place.at.area);
         if (step.source == ToolSource::Body) out += " (" + step.place.name + ")";
         out += ",";
     }
@@ -794,9 +794,9 @@ std::optional<Goal> Player::chooseGoal() {
         if (c.tool > 0) return true;
         const int room = g.maxLoad - g.load;
         if (const std::optional<RoomWanted> wanted = roomWanted(g, c)) return wanted->weight <= spareSupplyWeight(g);
-        return (c.weapon > 0 && g.weaponTypes[c.weapon].weight <= room) ||
-               (c.supply > 0 && g.supplyTypes[c.supply].weight <= room) ||
-               (c.armor > 0 && g.armorTypes[c.armor].weight <= room);
+        return (c.weapon > 0 && g.content().weaponTypes[c.weapon].weight <= room) ||
+               (c.supply > 0 && g.content().supplyTypes[c.supply].weight <= room) ||
+               (c.armor > 0 && g.content().armorTypes[c.armor].weight <= room);
     };
     // The cheapest cell to stand on where the enemy sees the player.
     auto fightFrom = [&](int area, const EnemyRecord& e, long long& cost) {
@@ -850,10 +850,10 @@ std::optional<Goal> Player::chooseGoal() {
         if (best->kind != GoalKind::Kill) {
             const CellNow c = view.cell(best->at);
             std::string items;
-            if (c.weapon > 0) items += " " + g.weaponTypes[c.weapon].name;
-            if (c.armor > 0) items += " " + g.armorTypes[c.armor].name;
-            if (c.supply > 0) items += " " + g.supplyTypes[c.supply].name;
-            if (c.tool > 0) items += " " + g.toolTypes[c.tool].name;
+            if (c.weapon > 0) items += " " + g.content().weaponTypes[c.weapon].name;
+            if (c.armor > 0) items += " " + g.content().armorTypes[c.armor].name;
+            if (c.supply > 0) items += " " + g.content().supplyTypes[c.supply].name;
+            if (c.tool > 0) items += " " + g.content().toolTypes[c.tool].name;
             best->what += ":" + items;
         }
         return best;
@@ -1210,7 +1210,7 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     chapter_ = s().currentChapter;
     ChapterSummary summary;
     summary.chapter = chapter_;
-    summary.title = s().chapters[chapter_].name;
+    summary.title = s().content().chapters[chapter_].name;
     memory_.stats = ChapterStats{hands_.now(), 0, s().hitPoints, 0};
     memory_.saved = false;
     memory_.endingAnswered = false;
@@ -1303,7 +1303,6 @@ AutoplayResult autoplay(Hands& hands, const AutoplayOptions& options) { return P
 
 std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     std::string out;
-    compare(out, "musicOff", a.musicOff, b.musicOff);
     compare(out, "currentMusic", a.currentMusic, b.currentMusic);
     compare(out, "chapterCount", a.chapterCount, b.chapterCount);
     compare(out, "currentWeapon", a.currentWeapon, b.currentWeapon);
@@ -1333,34 +1332,15 @@ std::string differenceAfterLoad(const GameState& a, const GameState& b) {
     compare(out, "experience", a.experience, b.experience);
     compare(out, "level", a.level, b.level);
     compare(out, "currentChapter", a.currentChapter, b.currentChapter);
-    compare(out, "instantInfoOff", a.instantInfoOff, b.instantInfoOff);
     compare(out, "maxLoad", a.maxLoad, b.maxLoad);
     compare(out, "currentAreaIndex", a.currentAreaIndex, b.currentAreaIndex);
     compare(out, "difficulty", a.difficulty, b.difficulty);
     compare(out, "experienceToNext", a.experienceToNext, b.experienceToNext);
     compare(out, "maxHitPoints", a.maxHitPoints, b.maxHitPoints);
     compare(out, "areas", a.areas, b.areas);
-    // A gun dropped leaves its rounds in its type row, which the save does
-    // not hold.
-    Array1<WeaponRecord, 50> weaponsBefore = a.weaponTypes;
-    Array1<WeaponRecord, 50> weaponsAfter = b.weaponTypes;
-    for (Array1<WeaponRecord, 50>* weapons : {&weaponsBefore, &weaponsAfter})
-        for (WeaponRecord& w : *weapons) w.ammo = 0;
-    compare(out, "weaponTypes", weaponsBefore, weaponsAfter);
-    // A password drawn in an earlier chapter stays in the table's row until
-    // the next draw; a load fills the table afresh.
-    auto tools = a.toolTypes;
-    auto loadedTools = b.toolTypes;
-    for (auto* table : {&tools, &loadedTools})
-        for (ToolRecord& t : *table)
-            if (t.passwordSlot > 0) t.description = "";
-    compare(out, "toolTypes", tools, loadedTools);
-    compare(out, "supplyTypes", a.supplyTypes, b.supplyTypes);
-    compare(out, "armorTypes", a.armorTypes, b.armorTypes);
-    compare(out, "trapTypes", a.trapTypes, b.trapTypes);
-    compare(out, "enemyTypes", a.enemyTypes, b.enemyTypes);
-    compare(out, "switchTypes", a.switchTypes, b.switchTypes);
-    compare(out, "chapters", a.chapters, b.chapters);
+    // The rounds a dropped gun left with its type are not saved; the content
+    // is the game's own and the same before and after.
+    if (out.empty() && &a.content() != &b.content()) out = "content";
     AreaRecord area = a.currentArea;
     AreaRecord loaded = b.currentArea;
     for (TrapRecord& h : area.traps) h.active = 0;

@@ -22,7 +22,7 @@ constexpr int kStepEstimate = 250;
 constexpr int kReloadEstimate = 1000;
 
 bool ammunitionReplaceable(const GameState& s, const std::string& ammoType) {
-    for (const SupplyRecord& u : s.supplyTypes)
+    for (const SupplyRecord& u : s.content().supplyTypes)
         if (u.rounds > 0 && u.ammoType == ammoType) return true;
     return false;
 }

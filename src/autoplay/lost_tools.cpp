@@ -14,7 +14,7 @@ std::string toolOutOfReach(const WorldView& view, const ChapterRoute& route) {
                 continue;
             const Place body{r.areaIndex, r.x, r.y};
             if (view.cell(body).tool != step.tool || routes.standable(body)) continue;
-            return "the " + s.toolTypes[step.tool].name + " lies in the body of " + step.place.name + " at (" +
+            return "the " + s.content().toolTypes[step.tool].name + " lies in the body of " + step.place.name + " at (" +
                    std::to_string(r.x) + "," + std::to_string(r.y) + ") of area " + std::to_string(r.areaIndex) + " " +
                    s.areas[r.areaIndex].name + ", where nobody can stand: the chapter cannot be finished";
         }

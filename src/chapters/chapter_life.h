@@ -6,7 +6,6 @@ namespace vaskelith {
 struct Game;
 struct GameState;
 
-void fillChapterTable(GameState& s, const Texts& texts = builtInTexts());
 void startChapter(Game& g);
 void scaleEnemies(GameState& s);
 void enterChapter(Game& g);

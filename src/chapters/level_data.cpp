@@ -8,7 +8,7 @@
 namespace vaskelith {
 
 void fillChapterAreas(GameState& s, int chapter) {
-    const std::optional<ChapterLoad> load = loadChapter(chapter, s);
+    const std::optional<ChapterLoad> load = loadChapter(chapter, s.content());
     if (!load) return;
     // A built-in file that does not parse is caught by the test that loads
     // every chapter; at play time the chapter then simply stays empty.

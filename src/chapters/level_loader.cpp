@@ -117,7 +117,7 @@ const std::array<const char*, 8> kSections = {"map",   "obstacles", "exits",    
 
 class Parser {
 public:
-    Parser(std::string_view file, std::string_view text, const GameState& types)
+    Parser(std::string_view file, std::string_view text, const Content& types)
         : file_(file), text_(text), types_(types) {}
 
     ChapterLoad run() {
@@ -639,7 +639,7 @@ private:
 
     std::string file_;
     std::string_view text_;
-    const GameState& types_;
+    const Content& types_;
     ChapterData data_;
     std::optional<LevelError> error_;
     std::optional<AreaDraft> draft_;
@@ -652,13 +652,13 @@ private:
 
 }  // namespace
 
-ChapterLoad parseChapter(std::string_view file, std::string_view text, const GameState& types) {
+ChapterLoad parseChapter(std::string_view file, std::string_view text, const Content& types) {
     return Parser(file, text, types).run();
 }
 
 std::string chapterFileName(int chapter) { return "levels/chapter" + std::to_string(chapter) + ".txt"; }
 
-std::optional<ChapterLoad> loadChapter(int chapter, const GameState& types) {
+std::optional<ChapterLoad> loadChapter(int chapter, const Content& types) {
     const std::string file = chapterFileName(chapter);
     const std::optional<std::string_view> text = embeddedFile(file);
     if (!text) return std::nullopt;
@@ -712,7 +712,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
         int slot = 0;
         for (const PlacedEnemy& e : d.enemies) {
             EnemyRecord& enemy = a.enemies[++slot];
-            enemy = s.enemyTypes[e.type];
+            enemy = s.content().enemyTypes[e.type];
             enemy.x = e.x;
             enemy.y = e.y;
             enemy.patrolWest = e.patrolWest;
@@ -727,7 +727,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
             if (h.markerX != 0) a.map[h.markerX][h.markerY].hazardType = h.type;
             if (h.slotX == 0) continue;
             TrapRecord& trap = a.traps[++slot];
-            trap = s.trapTypes[h.type];
+            trap = s.content().trapTypes[h.type];
             trap.x = h.slotX;
             trap.y = h.slotY;
         }
@@ -735,7 +735,7 @@ void writeChapter(const ChapterData& data, GameState& s) {
         slot = 0;
         for (const PlacedSwitch& w : d.switches) {
             SwitchRecord& sw = a.switches[++slot];
-            sw = s.switchTypes[w.type];
+            sw = s.content().switchTypes[w.type];
             sw.targetX = w.targetX;
             sw.targetY = w.targetY;
             a.map[w.x][w.y].switchNumber = slot;

@@ -13,6 +13,7 @@
 #include "world/records.h"
 
 namespace vaskelith {
+struct Content;
 struct GameState;
 
 struct LevelError {
@@ -91,14 +92,14 @@ using ChapterLoad = std::variant<ChapterData, LevelError>;
 
 // Type names in the file are looked up in the type tables of `types`, which
 // must be filled.
-ChapterLoad parseChapter(std::string_view file, std::string_view text, const GameState& types);
+ChapterLoad parseChapter(std::string_view file, std::string_view text, const Content& types);
 
 // The data path of a chapter's built-in level file.
 std::string chapterFileName(int chapter);
 
 // Parses the chapter's built-in level file; nothing when the chapter has no
 // level data.
-std::optional<ChapterLoad> loadChapter(int chapter, const GameState& types);
+std::optional<ChapterLoad> loadChapter(int chapter, const Content& types);
 
 // Writes the chapter into rows 1..N of areas, which must be blank: per area
 // its fields, the terrain, the cells, the enemies, the hazards, the switches.

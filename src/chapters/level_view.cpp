@@ -38,10 +38,10 @@ char symbolOf(const AreaRecord& a, int x, int y) {
 std::string items(const GameState& s, const MapCell& c) {
     std::string out;
     auto add = [&](const char* kind, const std::string& name) { out += std::string(" ") + kind + " " + name; };
-    if (c.weaponType) add("weapon", s.weaponTypes[c.weaponType].name);
-    if (c.supplyType) add("supply", s.supplyTypes[c.supplyType].name);
-    if (c.armorType) add("armor", s.armorTypes[c.armorType].name);
-    if (c.toolType) add("tool", s.toolTypes[c.toolType].name);
+    if (c.weaponType) add("weapon", s.content().weaponTypes[c.weaponType].name);
+    if (c.supplyType) add("supply", s.content().supplyTypes[c.supplyType].name);
+    if (c.armorType) add("armor", s.content().armorTypes[c.armorType].name);
+    if (c.toolType) add("tool", s.content().toolTypes[c.toolType].name);
     return out;
 }
 
@@ -91,7 +91,7 @@ std::string drawChapterAreas(const GameState& s) {
                 if (c.switchNumber)
                     line += (line.empty() ? "" : "; ") + std::string("switch ") + std::to_string(c.switchNumber);
                 if (c.hazardType)
-                    line += (line.empty() ? "" : "; ") + std::string("hazard marker ") + s.trapTypes[c.hazardType].name;
+                    line += (line.empty() ? "" : "; ") + std::string("hazard marker ") + s.content().trapTypes[c.hazardType].name;
                 if (!line.empty()) out += "    " + at(x, y) + " " + line + "\n";
             }
         for (int k = 1; k <= kEnemySlots; ++k) {

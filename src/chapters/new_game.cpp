@@ -75,9 +75,8 @@ void newGame(Game& g) {
     // still change their mind and find it exactly as it was.
     s.difficulty = static_cast<int>(*number - 2.0);
     s.playerName = *name;
-    fillTypeTables(s, g.texts);
+    s.weaponTypeRounds = GameState::allTypeRounds();
     resetGame(s);
-    fillChapterTable(s, g.texts);
     s.level = 1;
     gainExperience(g, 0);
     s.hitPoints = s.maxHitPoints;

@@ -22,7 +22,7 @@ void pauseSwitch(Game& g) {
         playSound(g, "button");
         // The music starts again from its beginning, as the music switch
         // does; it may have changed meanwhile (a save plays its own).
-        if (g.s.musicOff == 0 && !g.s.currentMusic.empty()) playMusic(g, g.s.currentMusic);
+        if (g.prefs.musicOff == 0 && !g.s.currentMusic.empty()) playMusic(g, g.s.currentMusic);
         showMessage(g, g.texts[Text::GameGoesOn]);
         return;
     }

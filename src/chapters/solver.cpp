@@ -149,7 +149,7 @@ bool switchUsable(const Search& k, int a, int x, int y) {
 
 bool hasPasswordTool(const Search& k, int password) {
     for (int tool : k.tools)
-        if (k.s.toolTypes[tool].passwordSlot == password) return true;
+        if (k.s.content().toolTypes[tool].passwordSlot == password) return true;
     return false;
 }
 
@@ -302,9 +302,9 @@ ChapterRoute solveChapter(const GameState& s, int startX, int startY) {
                 if (guarded(area.map[x][y])) guardedCells.push_back(guardedCell(s, a, x, y));
     }
     for (ToolStep& step : k.route.tools) {
-        const int password = s.toolTypes[step.tool].passwordSlot;
+        const int password = s.content().toolTypes[step.tool].passwordSlot;
         for (const GuardedCell& cell : guardedCells)
-            if (cell.lockNumber == s.toolTypes[step.tool].keyNumber ||
+            if (cell.lockNumber == s.content().toolTypes[step.tool].keyNumber ||
                 (password > 0 && cell.lockNumber == 0 && cell.passwordNumber == password))
                 step.opens.push_back(cell);
     }
@@ -355,7 +355,7 @@ std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std:
 std::string areaText(const GameState& s, int a) { return "area " + std::to_string(a) + " " + s.areas[a].name; }
 
 std::string toolText(const GameState& s, int tool) {
-    return "tool " + std::to_string(tool) + " " + s.toolTypes[tool].name;
+    return "tool " + std::to_string(tool) + " " + s.content().toolTypes[tool].name;
 }
 
 std::string guardsText(const GuardedCell& c) {

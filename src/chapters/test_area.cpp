@@ -9,9 +9,7 @@
 namespace vaskelith {
 
 AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const std::string& areaName, int width,
-                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet,
-                            const Texts& texts) {
-    fillTypeTables(s, texts);
+                            int height, int playerX, int playerY, int floorSound, int stepTime, int soundSet) {
     s.playerName = playerName;
     s.level = 1;
     s.currentChapter = 1;
@@ -42,7 +40,7 @@ AreaRecord& buildSingleArea(GameState& s, const std::string& playerName, const s
 
 void startTestArea(Game& g) {
     GameState& s = g.s;
-    buildSingleArea(s, g.texts[Text::TestAreaPlayer], g.texts[Text::TestAreaName], 5, 8, 1, 1, 0, 200, 1, g.texts);
+    buildSingleArea(s, g.texts[Text::TestAreaPlayer], g.texts[Text::TestAreaName], 5, 8, 1, 1, 0, 200, 1);
     AreaRecord& a = s.areas[1];
     a.map[3][4].kind = kObstacle;
     a.map[3][4].objectName = g.texts[Text::TestAreaPillar];
@@ -53,7 +51,7 @@ void startTestArea(Game& g) {
     a.map[5][8].exitX = 1;
     a.map[5][8].exitY = 1;
     a.map[5][8].exitSound = "door1";
-    a.enemies[1] = s.enemyTypes[1];
+    a.enemies[1] = s.content().enemyTypes[1];
     a.enemies[1].x = 4;
     a.enemies[1].y = 7;
     a.enemies[1].hitPoints = a.enemies[1].maxHitPoints;

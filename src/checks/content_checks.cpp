@@ -19,8 +19,7 @@ std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std:
 class Checker {
 public:
     Checker(const ChapterData& data, int startX, int startY)
-        : data_(data), state_(createGameState()), s_(*state_), startX_(startX), startY_(startY) {
-        fillTypeTables(s_);
+        : data_(data), state_(createGameState(builtInContent())), s_(*state_), startX_(startX), startY_(startY) {
         writeChapter(data_, s_);
         count_ = static_cast<int>(data_.areas.size());
         route_ = solveChapter(s_, startX_, startY_);
@@ -197,7 +196,7 @@ private:
                 if (e.deathKind == 1)
                     toolLines[e.lootTool].push_back(enemyLine(a, slot));
                 else
-                    fault(enemyLine(a, slot), e.name + " carries the tool " + s_.toolTypes[e.lootTool].name +
+                    fault(enemyLine(a, slot), e.name + " carries the tool " + s_.content().toolTypes[e.lootTool].name +
                                                   " but leaves no body to take it from");
             }
         std::set<int> needed;
@@ -205,7 +204,7 @@ private:
             needed.insert(tool);
             const std::size_t n = toolLines.count(tool) ? toolLines[tool].size() : 0;
             if (n == 1) return;
-            const std::string name = s_.toolTypes[tool].name;
+            const std::string name = s_.content().toolTypes[tool].name;
             fault(line, what + " needs one tool " + std::to_string(tool) + " " + name + ", the chapter has " +
                             std::to_string(n) +
                             (n > 1 ? " (lines " + std::to_string(toolLines[tool][0]) + " and " +
@@ -219,8 +218,8 @@ private:
                 expectOne(c.lockNumber, cellLine(a, x, y), "lock " + std::to_string(c.lockNumber) + " of " + what);
             if (c.passwordNumber > 0 && c.lockNumber == 0 && passwords.insert(c.passwordNumber).second) {
                 int shows = 0;
-                for (int t = 1; t <= decltype(s_.toolTypes)::size(); ++t)
-                    if (!s_.toolTypes[t].name.empty() && s_.toolTypes[t].passwordSlot == c.passwordNumber) shows = t;
+                for (int t = 1; t <= decltype(s_.content().toolTypes)::size(); ++t)
+                    if (!s_.content().toolTypes[t].name.empty() && s_.content().toolTypes[t].passwordSlot == c.passwordNumber) shows = t;
                 if (shows == 0)
                     fault(cellLine(a, x, y),
                           "password " + std::to_string(c.passwordNumber) + " of " + what + ": no tool type shows it");
@@ -231,7 +230,7 @@ private:
         for (const auto& [tool, lines] : toolLines)
             if (!needed.count(tool))
                 for (int line : lines)
-                    fault(line, "the tool " + s_.toolTypes[tool].name + " opens no lock and shows no password of " +
+                    fault(line, "the tool " + s_.content().toolTypes[tool].name + " opens no lock and shows no password of " +
                                     "the chapter");
     }
 
@@ -247,7 +246,7 @@ private:
                 if (b == Blocker::ToolMissing)
                     fault(cellLine(c.at.area, c.at.x, c.at.y),
                           "lock " + std::to_string(c.lockNumber) + " of " + what + " stays shut: its tool " +
-                              s_.toolTypes[c.lockNumber].name + " cannot be had on the way there");
+                              s_.content().toolTypes[c.lockNumber].name + " cannot be had on the way there");
                 if (b == Blocker::PasswordToolMissing)
                     fault(cellLine(c.at.area, c.at.x, c.at.y), "password " + std::to_string(c.passwordNumber) + " of " +
                                                                    what +

@@ -25,10 +25,8 @@ const char* const kJingles[] = {"gamebegin", "gamefail", "gameover"};
 
 SoundCatalogue requestableSounds() {
     SoundCatalogue c;
-    const std::unique_ptr<GameState> state = createGameState();
+    const std::unique_ptr<GameState> state = createGameState(builtInContent());
     GameState& s = *state;
-    fillTypeTables(s);
-    fillChapterTable(s);
 
     for (const char* name : kFixedEffects) c.effects.insert(name);
     c.effects.insert(kMusicVolumeSample);
@@ -37,32 +35,32 @@ SoundCatalogue requestableSounds() {
     c.music.insert("wait");  // while a game is saved or loaded
 
     int widestSight = 0;
-    for (const EnemyRecord& e : s.enemyTypes) {
+    for (const EnemyRecord& e : s.content().enemyTypes) {
         if (e.name.empty()) continue;
         c.effects.insert(e.attackSound);
         c.effects.insert(e.deathSound);
         widestSight = std::max(widestSight, e.sightRange);
     }
-    for (const WeaponRecord& w : s.weaponTypes) {
+    for (const WeaponRecord& w : s.content().weaponTypes) {
         if (w.name.empty()) continue;
         c.effects.insert(attackHitSound(w.attackSound));
         c.effects.insert(attackMissSound(w.attackSound));
         c.effects.insert(w.pickupSound);
     }
-    for (const SupplyRecord& u : s.supplyTypes)
+    for (const SupplyRecord& u : s.content().supplyTypes)
         if (!u.name.empty()) c.effects.insert(u.useSound);
-    for (const TrapRecord& t : s.trapTypes)
+    for (const TrapRecord& t : s.content().trapTypes)
         if (!t.name.empty()) {
             c.effects.insert(t.sound);
             c.effects.insert(hazardWarningSound(t.sound));
         }
-    for (const SwitchRecord& w : s.switchTypes)
+    for (const SwitchRecord& w : s.content().switchTypes)
         if (!w.name.empty()) {
             c.effects.insert(switchOnSound(w.sound));
             c.effects.insert(switchOffSound(w.sound));
         }
     std::set<std::string> toolSounds;
-    for (const ToolRecord& t : s.toolTypes)
+    for (const ToolRecord& t : s.content().toolTypes)
         if (!t.name.empty()) toolSounds.insert(t.sound);
     c.effects.insert(toolSounds.begin(), toolSounds.end());
 
@@ -78,7 +76,7 @@ SoundCatalogue requestableSounds() {
     }
 
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-        const ChapterRecord& row = s.chapters[chapter];
+        const ChapterRecord& row = s.content().chapters[chapter];
         if (!row.music.empty()) c.music.insert(row.music);
         if (!row.openingSound.empty()) c.effects.insert(row.openingSound);
         resetChapter(s);

@@ -25,10 +25,10 @@ void instantInfoSwitch(Game& g) {
     playSound(g, "button");
     if (g.platform.menuChecked(MenuItem::InstantInfo)) {
         g.platform.setMenuChecked(MenuItem::InstantInfo, false);
-        g.s.instantInfoOff = 1;
+        g.prefs.instantInfoOff = 1;
     } else {
         g.platform.setMenuChecked(MenuItem::InstantInfo, true);
-        g.s.instantInfoOff = 0;
+        g.prefs.instantInfoOff = 0;
     }
 }
 
@@ -53,7 +53,7 @@ void hitPointReportSwitch(Game& g) {
     playSound(g, "button");
     const bool on = !g.platform.menuChecked(MenuItem::HitPointReport);
     g.platform.setMenuChecked(MenuItem::HitPointReport, on);
-    g.s.hitPointReportOff = on ? 0 : 1;
+    g.prefs.hitPointReportOff = on ? 0 : 1;
 }
 
 namespace {
@@ -72,8 +72,8 @@ void tellIfNotSaved(Game& g) {
 
 void directSpeechSwitch(Game& g) {
     playSound(g, "button");
-    if (g.speechOn) {
-        g.speechOn = false;
+    if (g.prefs.speechOn) {
+        g.prefs.speechOn = false;
         g.platform.endSpeech();
         g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
         showMessage(g, g.texts[Text::SpeechOff] + notSavedNote(g, savePlayerSettings(g)));
@@ -86,13 +86,13 @@ void directSpeechSwitch(Game& g) {
         return;
     }
     g.platform.setMenuChecked(MenuItem::DirectSpeech, true);
-    g.speechOn = true;
+    g.prefs.speechOn = true;
     const std::optional<std::string> failure = savePlayerSettings(g);
     // The service has just said it; the message line is for the screen
     // reader, and the service is not made to say it twice.
-    g.speechOn = false;
+    g.prefs.speechOn = false;
     showMessage(g, on + notSavedNote(g, failure));
-    g.speechOn = true;
+    g.prefs.speechOn = true;
 }
 
 void showAbout(Game& g) {

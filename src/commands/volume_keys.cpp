@@ -20,13 +20,13 @@ enum class Volume { Music, Effects };
 void stepVolume(Game& g, Volume which, int direction) {
     std::string text;
     if (which == Volume::Music) {
-        setMusicVolume(g, nextVolumeStep(g.s.musicVolume, direction));
+        setMusicVolume(g, nextVolumeStep(g.prefs.musicVolume, direction));
         playMusicVolumeSample(g);
-        text = g.texts.format(Text::MusicVolume, {{"n", decimal(g.s.musicVolume)}});
+        text = g.texts.format(Text::MusicVolume, {{"n", decimal(g.prefs.musicVolume)}});
     } else {
-        setEffectsVolume(g, nextVolumeStep(g.s.effectsVolume, direction));
+        setEffectsVolume(g, nextVolumeStep(g.prefs.effectsVolume, direction));
         playEffectsVolumeSample(g);
-        text = g.texts.format(Text::EffectsVolume, {{"n", decimal(g.s.effectsVolume)}});
+        text = g.texts.format(Text::EffectsVolume, {{"n", decimal(g.prefs.effectsVolume)}});
     }
     if (const std::optional<std::string> failure = savePlayerSettings(g))
         text += g.texts.format(Text::NotKeptNote, {{"problem", *failure}});

@@ -52,9 +52,9 @@ void dropItem(Game& g) {
         case 1: {
             const int type = s.currentWeapon.typeNumber;
             s.load -= s.currentWeapon.weight;
-            // The type row remembers the rounds left: the next weapon of this
+            // The type remembers the rounds left: the next weapon of this
             // type picked up anywhere starts with them.
-            s.weaponTypes[type].ammo = s.currentWeapon.ammo;
+            s.weaponTypeRounds[type] = s.currentWeapon.ammo;
             cell.weaponType = type;
             showActionMessage(
                 g, g.texts.format(Text::DroppedWeapon, {{"name", s.playerName}, {"item", s.currentWeapon.name}}));

@@ -20,7 +20,7 @@ bool holdsItem(const MapCell& cell) {
 }
 
 // A password tool's description is its fixed text followed by the current
-// password. A later chapter draws a new password into the same row; the old
+// password. A later chapter draws a new password for the same tool; the old
 // digits go, so the player never reads a stale number before the live one.
 void writePasswordInto(ToolRecord& tool, int password) {
     std::string& text = tool.description;
@@ -31,14 +31,11 @@ void writePasswordInto(ToolRecord& tool, int password) {
 // Draws password k the first time a tool revealing it is picked up, even when
 // the tool cannot be carried: the number belongs to the chapter, not to the
 // piece of paper.
-void drawPasswordFor(Game& g, ToolRecord& toolType) {
+void drawPasswordFor(Game& g, const ToolRecord& toolType) {
     const int k = toolType.passwordSlot;
     if (k < 1) return;
     g.platform.seedRandomFromClock();
     if (g.s.passwords[k] == 0) g.s.passwords[k] = g.platform.randomInt(kLowestPassword, kHighestPassword);
-    // A loaded game refills the tables without the digits, so they are
-    // written again at every pick-up; for a drawn password that changes nothing.
-    writePasswordInto(toolType, g.s.passwords[k]);
 }
 
 template <typename Record, int N>
@@ -78,14 +75,16 @@ void markBodySearched(GameState& s) {
     }
 }
 
-// A slot holds its own copy of the type row, so a later change to the row
-// (rounds left by a dropped weapon, a new password) does not reach it.
+// A slot holds its own copy of the type row: what the play adds to it
+// (rounds left by a dropped weapon, a password) is written into the copy,
+// and a later change (a new password) does not reach a copy already carried.
+// The slot it went to, or none when all are taken.
 template <typename Record, int N>
-bool storeInSlot(Array1<Record, N>& slots, const Record& type) {
+Record* storeInSlot(Array1<Record, N>& slots, const Record& type) {
     const int slot = firstEmptySlot(slots);
-    if (slot == 0) return false;
+    if (slot == 0) return nullptr;
     slots[slot] = type;
-    return true;
+    return &slots[slot];
 }
 }  // namespace
 
@@ -96,18 +95,18 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     int weight = 0;
     switch (itemKind) {
         case kWeaponItem:
-            name = s.weaponTypes[typeNumber].name;
-            weight = s.weaponTypes[typeNumber].weight;
+            name = s.content().weaponTypes[typeNumber].name;
+            weight = s.content().weaponTypes[typeNumber].weight;
             break;
         case kSupplyItem:
-            name = s.supplyTypes[typeNumber].name;
-            weight = s.supplyTypes[typeNumber].weight;
+            name = s.content().supplyTypes[typeNumber].name;
+            weight = s.content().supplyTypes[typeNumber].weight;
             break;
         case kArmorItem:
-            name = s.armorTypes[typeNumber].name;
-            weight = s.armorTypes[typeNumber].weight;
+            name = s.content().armorTypes[typeNumber].name;
+            weight = s.content().armorTypes[typeNumber].weight;
             break;
-        default: name = s.toolTypes[typeNumber].name; break;
+        default: name = s.content().toolTypes[typeNumber].name; break;
     }
 
     if (itemKind != kToolItem && s.load + weight > s.maxLoad) {
@@ -116,14 +115,24 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
         return;
     }
 
-    if (itemKind == kToolItem) drawPasswordFor(g, s.toolTypes[typeNumber]);
+    if (itemKind == kToolItem) drawPasswordFor(g, s.content().toolTypes[typeNumber]);
 
     bool stored = false;
     switch (itemKind) {
-        case kWeaponItem: stored = storeInSlot(s.weaponSlots, s.weaponTypes[typeNumber]); break;
-        case kSupplyItem: stored = storeInSlot(s.supplySlots, s.supplyTypes[typeNumber]); break;
-        case kArmorItem: stored = storeInSlot(s.armorSlots, s.armorTypes[typeNumber]); break;
-        default: stored = storeInSlot(s.toolSlots, s.toolTypes[typeNumber]); break;
+        case kWeaponItem:
+            if (WeaponRecord* weapon = storeInSlot(s.weaponSlots, s.content().weaponTypes[typeNumber])) {
+                if (s.weaponTypeRounds[typeNumber] >= 0) weapon->ammo = s.weaponTypeRounds[typeNumber];
+                stored = true;
+            }
+            break;
+        case kSupplyItem: stored = storeInSlot(s.supplySlots, s.content().supplyTypes[typeNumber]) != nullptr; break;
+        case kArmorItem: stored = storeInSlot(s.armorSlots, s.content().armorTypes[typeNumber]) != nullptr; break;
+        default:
+            if (ToolRecord* tool = storeInSlot(s.toolSlots, s.content().toolTypes[typeNumber])) {
+                if (tool->passwordSlot > 0) writePasswordInto(*tool, s.passwords[tool->passwordSlot]);
+                stored = true;
+            }
+            break;
     }
     if (!stored) {
         playSound(g, "cant");
@@ -159,7 +168,7 @@ void examineCell(Game& g) {
         }
         if (admitted) {
             if (cell.weaponType > 0) {
-                takeItem(g, kWeaponItem, cell.weaponType, s.weaponTypes[cell.weaponType].pickupSound);
+                takeItem(g, kWeaponItem, cell.weaponType, s.content().weaponTypes[cell.weaponType].pickupSound);
                 attempted = true;
             }
             if (cell.supplyType > 0) {
@@ -171,7 +180,7 @@ void examineCell(Game& g) {
                 attempted = true;
             }
             if (cell.toolType > 0) {
-                takeItem(g, kToolItem, cell.toolType, s.toolTypes[cell.toolType].sound);
+                takeItem(g, kToolItem, cell.toolType, s.content().toolTypes[cell.toolType].sound);
                 attempted = true;
             }
         }
@@ -218,12 +227,12 @@ void describeCell(Game& g) {
     if (!cell.objectName.empty()) list += cell.objectName + ";";
     // What lies inside a container stays unseen until it is opened.
     if (cell.containerName.empty()) {
-        if (cell.weaponType > 0) list += s.weaponTypes[cell.weaponType].name + ";";
-        if (cell.armorType > 0) list += s.armorTypes[cell.armorType].name + ";";
-        if (cell.supplyType > 0) list += s.supplyTypes[cell.supplyType].name + ";";
-        if (cell.toolType > 0) list += s.toolTypes[cell.toolType].name + ";";
+        if (cell.weaponType > 0) list += s.content().weaponTypes[cell.weaponType].name + ";";
+        if (cell.armorType > 0) list += s.content().armorTypes[cell.armorType].name + ";";
+        if (cell.supplyType > 0) list += s.content().supplyTypes[cell.supplyType].name + ";";
+        if (cell.toolType > 0) list += s.content().toolTypes[cell.toolType].name + ";";
     }
-    if (cell.hazardType > 0) list += s.trapTypes[cell.hazardType].name + ";";
+    if (cell.hazardType > 0) list += s.content().trapTypes[cell.hazardType].name + ";";
     if (cell.switchNumber > 0) list += area.switches[cell.switchNumber].name + ";";
 
     showMessage(

@@ -62,13 +62,13 @@ void lookAlong(Game& g, Direction direction) {
         // A named feature hides what lies in it; the player hears the drawer,
         // not the key inside.
         const bool unnamed = cell.objectName.empty();
-        if (cell.toolType > 0 && unnamed) entry(s.toolTypes[cell.toolType].name);
-        if (cell.weaponType > 0 && unnamed) entry(s.weaponTypes[cell.weaponType].name);
-        if (cell.supplyType > 0 && unnamed) entry(s.supplyTypes[cell.supplyType].name);
-        if (cell.armorType > 0 && unnamed) entry(s.armorTypes[cell.armorType].name);
+        if (cell.toolType > 0 && unnamed) entry(s.content().toolTypes[cell.toolType].name);
+        if (cell.weaponType > 0 && unnamed) entry(s.content().weaponTypes[cell.weaponType].name);
+        if (cell.supplyType > 0 && unnamed) entry(s.content().supplyTypes[cell.supplyType].name);
+        if (cell.armorType > 0 && unnamed) entry(s.content().armorTypes[cell.armorType].name);
         if (cell.hazardType > 0) {
             rememberHazard(g, x, y);
-            entry(s.trapTypes[cell.hazardType].name);
+            entry(s.content().trapTypes[cell.hazardType].name);
         }
         if (!unnamed) entry(cell.objectName);
         if (cell.switchNumber != 0) entry(area.switches[cell.switchNumber].name);

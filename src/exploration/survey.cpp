@@ -45,13 +45,13 @@ void addCell(const Game& g, int x, int y, std::vector<Landmark>& out) {
     // Items in the open are seen; those in a container or under a named
     // feature are not.
     if (!container && cell.objectName.empty()) {
-        if (cell.weaponType > 0) add(s.weaponTypes[cell.weaponType].name);
-        if (cell.armorType > 0) add(s.armorTypes[cell.armorType].name);
-        if (cell.supplyType > 0) add(s.supplyTypes[cell.supplyType].name);
-        if (cell.toolType > 0) add(s.toolTypes[cell.toolType].name);
+        if (cell.weaponType > 0) add(s.content().weaponTypes[cell.weaponType].name);
+        if (cell.armorType > 0) add(s.content().armorTypes[cell.armorType].name);
+        if (cell.supplyType > 0) add(s.content().supplyTypes[cell.supplyType].name);
+        if (cell.toolType > 0) add(s.content().toolTypes[cell.toolType].name);
     }
     if (cell.switchNumber > 0) add(area.switches[cell.switchNumber].name);
-    if (cell.hazardType > 0 && hazardMet(g, x, y)) add(s.trapTypes[cell.hazardType].name);
+    if (cell.hazardType > 0 && hazardMet(g, x, y)) add(s.content().trapTypes[cell.hazardType].name);
 }
 
 // The survey taken last, or a new one when it is of another area.

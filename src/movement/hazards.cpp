@@ -35,7 +35,7 @@ void checkHazard(Game& g, int i) {
 void playerHurt(Game& g) {
     const GameState& s = g.s;
     if (s.hitPoints * 3 < s.maxHitPoints) playSound(g, "heartbeat");
-    if (s.hitPointReportOff != 1)
+    if (g.prefs.hitPointReportOff != 1)
         showMessage(
             g, g.texts.format(Text::HitPointsLeft, {{"hp", decimal(s.hitPoints)}, {"max", decimal(s.maxHitPoints)}}));
 }

@@ -20,16 +20,11 @@
 
 namespace vaskelith {
 
-// What a save may refer to, gathered once from the type tables and the level
-// data built into the program: a few kilobytes, so that checking a file
-// builds no second game.
-struct KnownContent {
-    // Rows of each type table that hold a type (row 0 unused).
-    std::vector<bool> weapons, armor, supplies, tools;
-    int strongestPoison = 0;
-    int mostAmmo = 0;
-    // Every music the game can have playing: the chapters' own, every
-    // area's, and the waiting music of a save. None is "none yet".
+// What a save may refer to in the level data built into the program, read
+// once: a few kilobytes, so that checking a file builds no second game. The
+// rest it is checked against is the content itself.
+struct LevelShapes {
+    // Every music an area can have playing.
     std::set<std::string> music;
     struct Area {
         int width = 0;
@@ -42,32 +37,11 @@ struct KnownContent {
 
 namespace {
 
-template <class Table>
-std::vector<bool> filledRows(const Table& table) {
-    std::vector<bool> rows(static_cast<std::size_t>(table.size()) + 1, false);
-    for (int i = 1; i <= table.size(); ++i) rows[static_cast<std::size_t>(i)] = !table[i].name.empty();
-    return rows;
-}
-
-const KnownContent& knownContent() {
-    static const KnownContent known = [] {
-        KnownContent k;
-        const std::unique_ptr<GameState> world = createGameState();
-        fillTypeTables(*world);
-        fillChapterTable(*world);
-        k.weapons = filledRows(world->weaponTypes);
-        k.armor = filledRows(world->armorTypes);
-        k.supplies = filledRows(world->supplyTypes);
-        k.tools = filledRows(world->toolTypes);
-        for (const EnemyRecord& e : world->enemyTypes)
-            k.strongestPoison = std::max(k.strongestPoison, e.poisonStrength);
-        for (const TrapRecord& t : world->trapTypes) k.strongestPoison = std::max(k.strongestPoison, t.poisonStrength);
-        for (const WeaponRecord& w : world->weaponTypes) k.mostAmmo = std::max(k.mostAmmo, w.capacity);
-        for (const SupplyRecord& r : world->supplyTypes) k.mostAmmo = std::max(k.mostAmmo, r.rounds);
-        k.music = {"", "wait"};
+const LevelShapes& levelShapes() {
+    static const LevelShapes shapes = [] {
+        LevelShapes k;
         for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-            k.music.insert(world->chapters[chapter].music);
-            const std::optional<ChapterLoad> load = loadChapter(chapter, *world);
+            const std::optional<ChapterLoad> load = loadChapter(chapter, builtInContent());
             const ChapterData* data = load ? std::get_if<ChapterData>(&*load) : nullptr;
             if (!data) continue;
             for (const AreaData& area : data->areas) {
@@ -77,7 +51,30 @@ const KnownContent& knownContent() {
         }
         return k;
     }();
-    return known;
+    return shapes;
+}
+
+int strongestPoison(const Content& content) {
+    int strongest = 0;
+    for (const EnemyRecord& e : content.enemyTypes) strongest = std::max(strongest, e.poisonStrength);
+    for (const TrapRecord& t : content.trapTypes) strongest = std::max(strongest, t.poisonStrength);
+    return strongest;
+}
+
+int mostAmmo(const Content& content) {
+    int most = 0;
+    for (const WeaponRecord& w : content.weaponTypes) most = std::max(most, w.capacity);
+    for (const SupplyRecord& r : content.supplyTypes) most = std::max(most, r.rounds);
+    return most;
+}
+
+// Every music the game can have playing: the chapters' own, every area's,
+// and the waiting music of a save. None is "none yet".
+bool knownMusic(const SaveCheck& c, const std::string& music) {
+    if (music.empty() || music == "wait" || c.levels().music.contains(music)) return true;
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter)
+        if (c.content().chapters[chapter].music == music) return true;
+    return false;
 }
 
 using Check = std::optional<Text> (*)(const SaveCheck&, const SaveLineEntry&);
@@ -124,6 +121,25 @@ constexpr SaveLineEntry textLine(int line, const char* holds, Check check) {
             .unpack = unpackText<field>,
             .check = check,
             .text = true};
+}
+
+template <int Preferences::*field>
+std::string packPreference(const Preferences& p) {
+    return decimal(p.*field);
+}
+
+template <int Preferences::*field>
+void unpackPreference(Preferences& p, const std::string& text) {
+    p.*field = saveNumber(text);
+}
+
+template <int Preferences::*field>
+constexpr SaveLineEntry preferenceLine(int line, const char* holds, SaveRange range) {
+    return {.firstLine = line,
+            .holds = holds,
+            .packPreference = packPreference<field>,
+            .unpackPreference = unpackPreference<field>,
+            .range = range};
 }
 
 constexpr SaveLineEntry withCheck(SaveLineEntry entry, Check check) {
@@ -191,24 +207,23 @@ struct SlotFields {
 // A carried slot is saved as the row of its type table it was copied from
 // (0 for an empty slot) and comes back as a fresh copy of that row; the line
 // of the slot in hand must name one of the filled slots.
-template <auto slots, auto types, std::vector<bool> KnownContent::*known, auto typeNumber, int GameState::*inHand>
+template <auto slots, auto types, auto typeNumber, int GameState::*inHand>
 struct CarriedSlots {
     static std::string pack(const GameState& s, int i) { return decimal((s.*slots)[i].*typeNumber); }
     static void unpack(GameState& s, int i, const std::string& text) {
         const int type = saveNumber(text);
         if (type <= 0) return;  // the slot stays as the reset left it, empty
         auto& slot = (s.*slots)[i];
-        slot = (s.*types)[type];
+        slot = (s.content().*types)[type];
         // `load` is not trusted from the file: it is the sum of what is carried.
         if constexpr (HasWeight<std::remove_cvref_t<decltype(slot)>>) s.load += slot.weight;
     }
     static std::optional<Text> check(const SaveCheck& c, const SaveLineEntry& self) {
-        const std::vector<bool>& rows = c.known().*known;
+        const auto& rows = c.content().*types;
         for (int k = 1; k <= self.count; ++k) {
             const int type = c.number(self, k);
             if (type == 0) continue;
-            if (type < 0 || static_cast<std::size_t>(type) >= rows.size() || !rows[static_cast<std::size_t>(type)])
-                return Text::SaveWrongItemKind;
+            if (type < 0 || type > rows.size() || rows[type].name.empty()) return Text::SaveWrongItemKind;
         }
         const int hand = c.number(inHand);
         if (hand < 0 || hand > self.count) return Text::SaveWrongItemInHand;
@@ -225,13 +240,13 @@ struct CarriedSlots {
     }
 };
 
-using CarriedWeapons = CarriedSlots<&GameState::weaponSlots, &GameState::weaponTypes, &KnownContent::weapons,
+using CarriedWeapons = CarriedSlots<&GameState::weaponSlots, &Content::weaponTypes,
                                     &WeaponRecord::typeNumber, &GameState::weaponSlot>;
-using CarriedArmor = CarriedSlots<&GameState::armorSlots, &GameState::armorTypes, &KnownContent::armor,
+using CarriedArmor = CarriedSlots<&GameState::armorSlots, &Content::armorTypes,
                                   &ArmorRecord::typeNumber, &GameState::armorSlot>;
-using CarriedSupplies = CarriedSlots<&GameState::supplySlots, &GameState::supplyTypes, &KnownContent::supplies,
+using CarriedSupplies = CarriedSlots<&GameState::supplySlots, &Content::supplyTypes,
                                      &SupplyRecord::typeNumber, &GameState::supplySlot>;
-using CarriedTools = CarriedSlots<&GameState::toolSlots, &GameState::toolTypes, &KnownContent::tools,
+using CarriedTools = CarriedSlots<&GameState::toolSlots, &Content::toolTypes,
                                   &ToolRecord::keyNumber, &GameState::toolSlot>;
 using WeaponAmmo = SlotFields<&GameState::weaponSlots, &WeaponRecord::ammo>;
 using WeaponGrades = SlotFields<&GameState::weaponSlots, &WeaponRecord::grade>;
@@ -316,9 +331,9 @@ std::optional<Text> checkChapter(const SaveCheck& c, const SaveLineEntry& self) 
 std::optional<Text> checkArea(const SaveCheck& c, const SaveLineEntry& self) {
     if (c.number(&GameState::gameCompleted) != 0) return std::nullopt;
     const int areaIndex = c.number(self, 1);
-    const std::vector<KnownContent::Area>& areas = c.known().areas[c.number(&GameState::currentChapter)];
+    const std::vector<LevelShapes::Area>& areas = c.levels().areas[c.number(&GameState::currentChapter)];
     if (areaIndex < 1 || static_cast<std::size_t>(areaIndex) > areas.size()) return Text::SaveWrongArea;
-    const KnownContent::Area& area = areas[static_cast<std::size_t>(areaIndex - 1)];
+    const LevelShapes::Area& area = areas[static_cast<std::size_t>(areaIndex - 1)];
     if (!area.inside(c.number(&GameState::playerX), c.number(&GameState::playerY))) return Text::SaveWrongPosition;
     return std::nullopt;
 }
@@ -342,14 +357,14 @@ std::optional<Text> checkExperience(const SaveCheck& c, const SaveLineEntry& sel
 
 // Poison is set to the strength of what poisoned the player, never summed.
 std::optional<Text> checkPoison(const SaveCheck& c, const SaveLineEntry& self) {
-    if (c.number(self, 1) > c.known().strongestPoison) return Text::SaveWrongExperience;
+    if (c.number(self, 1) > strongestPoison(c.content())) return Text::SaveWrongExperience;
     return std::nullopt;
 }
 
 // Ammunition is a weapon's own load or a clip's rounds, never summed.
 std::optional<Text> checkAmmo(const SaveCheck& c, const SaveLineEntry& self) {
     for (int k = 1; k <= self.count; ++k)
-        if (c.number(self, k) > c.known().mostAmmo) return Text::SaveWrongAmmunition;
+        if (c.number(self, k) > mostAmmo(c.content())) return Text::SaveWrongAmmunition;
     return std::nullopt;
 }
 
@@ -371,7 +386,7 @@ std::optional<Text> checkName(const SaveCheck& c, const SaveLineEntry& self) {
 // The name becomes part of a path when the music plays: only a known one.
 std::optional<Text> checkMusic(const SaveCheck& c, const SaveLineEntry& self) {
     const std::string& stored = c.text(self, 1);
-    if (stored.size() > kMaxSaveTextBytes || !c.known().music.contains(decodeSaveText(stored)))
+    if (stored.size() > kMaxSaveTextBytes || !knownMusic(c, decodeSaveText(stored)))
         return Text::SaveWrongMusic;
     return std::nullopt;
 }
@@ -398,8 +413,8 @@ constexpr SaveLineEntry kLayout[] = {
     numberLine<&GameState::enemyTicks>(3, "enemyTicks", {0, kMaxCounter, Text::SaveWrongTime}),
     textLine<&GameState::playerName>(1, "playerName", checkName),
     textLine<&GameState::currentMusic>(15, "currentMusic", checkMusic),
-    numberLine<&GameState::musicOff>(191, "musicOff", {0, 1, Text::SaveWrongSetting}),
-    numberLine<&GameState::instantInfoOff>(192, "instantInfoOff", {0, 1, Text::SaveWrongSetting}),
+    preferenceLine<&Preferences::musicOff>(191, "musicOff", {0, 1, Text::SaveWrongSetting}),
+    preferenceLine<&Preferences::instantInfoOff>(192, "instantInfoOff", {0, 1, Text::SaveWrongSetting}),
     numberLine<&GameState::selectedCategory>(7, "selectedCategory", {0, 4, Text::SaveWrongCategory}),
     // Each run of carried slots also checks the line of its slot in hand.
     CarriedWeapons::lines(21, "weaponSlots typeNumber"),
@@ -443,36 +458,40 @@ int SaveCheck::number(int GameState::*field) const {
 
 std::span<const SaveLineEntry> saveLayout() { return kLayout; }
 
-void packSaveLayout(const GameState& s, SaveLines& lines) {
-    for (const SaveLineEntry& entry : kLayout)
+void packSaveLayout(const GameState& s, const Preferences& p, SaveLines& lines) {
+    for (const SaveLineEntry& entry : kLayout) {
+        if (entry.packPreference) lines[entry.firstLine] = entry.packPreference(p);
         if (entry.pack)
             for (int k = 0; k < entry.count; ++k) lines[entry.firstLine + k] = entry.pack(s, entry.firstIndex + k);
+    }
 }
 
-void unpackSaveLayout(GameState& s, const SaveLines& lines) {
-    for (const SaveLineEntry& entry : kLayout)
+void unpackSaveLayout(GameState& s, Preferences& p, const SaveLines& lines) {
+    for (const SaveLineEntry& entry : kLayout) {
+        if (entry.unpackPreference) entry.unpackPreference(p, lines[entry.firstLine]);
         if (entry.unpack)
             for (int k = 0; k < entry.count; ++k) entry.unpack(s, entry.firstIndex + k, lines[entry.firstLine + k]);
+    }
 }
 
 bool isSavedLine(int line) {
     for (const SaveLineEntry& entry : kLayout)
-        if (line >= entry.firstLine && line <= entry.lastLine()) return entry.pack != nullptr;
+        if (line >= entry.firstLine && line <= entry.lastLine()) return entry.written();
     return false;
 }
 
 std::size_t maxSaveLinesBytes() {
     std::size_t bytes = 0;
     for (const SaveLineEntry& entry : kLayout)
-        if (entry.pack)
+        if (entry.written())
             for (int k = 0; k < entry.count; ++k)
                 bytes += decimal(entry.firstLine + k).size() + 1 +
                          (entry.text ? kMaxSaveTextBytes : kMaxSaveNumberBytes) + 2;
     return bytes;
 }
 
-std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts) {
-    const SaveCheck c(lines, knownContent());
+std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts, const Content& content) {
+    const SaveCheck c(lines, content, levelShapes());
     const std::span<const SaveLineEntry> layout = kLayout;
     for (std::size_t first = 0; first < layout.size();) {
         std::size_t end = first + 1;

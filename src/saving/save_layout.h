@@ -16,7 +16,9 @@
 #include <span>
 #include <string>
 
+#include "types/type_tables.h"
 #include "world/game_state.h"
+#include "world/preferences.h"
 #include "world/texts.h"
 
 namespace vaskelith {
@@ -33,23 +35,26 @@ inline constexpr std::size_t kMaxSaveNumberBytes = 11;
 using SaveLines = Array1<std::string, kSaveLineCount>;
 
 struct SaveLineEntry;
-struct KnownContent;
+struct LevelShapes;
 
 // What a check of one entry may look at: every line of the file, and what
-// the game's own tables and level data allow (never the running game).
+// the game's content and level data allow (never the running game).
 class SaveCheck {
 public:
-    SaveCheck(const SaveLines& lines, const KnownContent& known) : lines_(lines), known_(known) {}
+    SaveCheck(const SaveLines& lines, const Content& content, const LevelShapes& levels)
+        : lines_(lines), content_(content), levels_(levels) {}
     // The k-th line (1-based) of an entry, read as a number.
     int number(const SaveLineEntry& entry, int k) const;
     const std::string& text(const SaveLineEntry& entry, int k) const;
     // The line that holds a number field of the game state, read as a number.
     int number(int GameState::*field) const;
-    const KnownContent& known() const { return known_; }
+    const Content& content() const { return content_; }
+    const LevelShapes& levels() const { return levels_; }
 
 private:
     const SaveLines& lines_;
-    const KnownContent& known_;
+    const Content& content_;
+    const LevelShapes& levels_;
 };
 
 // The values a number line accepts; a line outside is refused with the
@@ -72,6 +77,10 @@ struct SaveLineEntry {
     int GameState::*field = nullptr;
     std::string (*pack)(const GameState& s, int index) = nullptr;                // nullptr: never written
     void (*unpack)(GameState& s, int index, const std::string& text) = nullptr;  // nullptr: not read back
+    // A line that holds one of the player's preferences instead (music,
+    // instant information): written and read like a number line of the play.
+    std::string (*packPreference)(const Preferences& p) = nullptr;
+    void (*unpackPreference)(Preferences& p, const std::string& text) = nullptr;
     SaveRange range{};
     // Further rules, run after the range of every line of the entry: the
     // message, or none when the lines can be loaded.
@@ -83,6 +92,7 @@ struct SaveLineEntry {
     bool text = false;
 
     int lastLine() const { return firstLine + count - 1; }
+    bool written() const { return pack != nullptr || packPreference != nullptr; }
 };
 
 // Every entry, in the order in which a load checks them: a file with several
@@ -93,14 +103,15 @@ struct SaveLineEntry {
 std::span<const SaveLineEntry> saveLayout();
 
 // Lines that no entry packs keep what they held.
-void packSaveLayout(const GameState& s, SaveLines& lines);
-// Only the lines: the type tables must be filled, and `load` starts the sum
-// of the carried weights from whatever it holds.
-void unpackSaveLayout(GameState& s, const SaveLines& lines);
+void packSaveLayout(const GameState& s, const Preferences& p, SaveLines& lines);
+// Only the lines: `load` starts the sum of the carried weights from whatever
+// it holds.
+void unpackSaveLayout(GameState& s, Preferences& p, const SaveLines& lines);
 // Why the lines of a saved game cannot be loaded; nothing when they can.
 // It needs nothing but the lines: the type tables and the level data it
 // compares them with are the game's own.
-std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts = builtInTexts());
+std::optional<std::string> checkSaveLayout(const SaveLines& lines, const Texts& texts = builtInTexts(),
+                                           const Content& content = builtInContent());
 // Whether a save writes the line (a line that no entry packs is never
 // written, whatever a loaded file held there).
 bool isSavedLine(int line);

@@ -46,8 +46,8 @@ std::filesystem::path saveDirectory(Game& g) {
 // never the reset world that a lost game leaves. Returns the lines to write.
 std::optional<SaveLines> savableLines(Game& g) {
     SaveLines lines = g.s.saveLines;
-    packSaveLayout(g.s, lines);
-    const std::optional<std::string> wrong = checkSaveLayout(lines, g.texts);
+    packSaveLayout(g.s, g.prefs, lines);
+    const std::optional<std::string> wrong = checkSaveLayout(lines, g.texts, g.s.content());
     if (!wrong) return lines;
     playSound(g, "cant");
     if (g.s.currentChapter == 0 || g.s.hitPoints <= 0)
@@ -103,16 +103,16 @@ std::size_t maxSaveFileBytes() {
     return header + maxSaveLinesBytes() + storeOverheadBytes();
 }
 
-void packSaveLines(Game& g) { packSaveLayout(g.s, g.s.saveLines); }
+void packSaveLines(Game& g) { packSaveLayout(g.s, g.prefs, g.s.saveLines); }
 
 void unpackSaveLines(Game& g) {
     GameState& s = g.s;
-    fillTypeTables(s, g.texts);
+    // The rounds a dropped gun left are not saved: the types start afresh.
+    s.weaponTypeRounds = GameState::allTypeRounds();
     s.load = 0;  // summed again from the carried items as their lines are read
-    unpackSaveLayout(s, s.saveLines);
-    fillChapterTable(s, g.texts);  // the stories name the loaded player
-    g.platform.setMenuChecked(MenuItem::GameMusic, s.musicOff == 0);
-    g.platform.setMenuChecked(MenuItem::InstantInfo, s.instantInfoOff == 0);
+    unpackSaveLayout(s, g.prefs, s.saveLines);
+    g.platform.setMenuChecked(MenuItem::GameMusic, g.prefs.musicOff == 0);
+    g.platform.setMenuChecked(MenuItem::InstantInfo, g.prefs.instantInfoOff == 0);
 
     for (ToolRecord& tool : s.toolSlots)
         if (tool.passwordSlot > 0) tool.description += decimal(s.passwords[tool.passwordSlot]);
@@ -205,7 +205,7 @@ void loadGame(Game& g) {
     } else {
         SaveLines lines;
         for (int i = 1; i <= kSaveLineCount; ++i) lines[i] = values[static_cast<std::size_t>(i - 1)];
-        if (std::optional<std::string> wrong = checkSaveLayout(lines, g.texts))
+        if (std::optional<std::string> wrong = checkSaveLayout(lines, g.texts, g.s.content()))
             problem = g.texts.format(Text::SaveContentWrong, {{"fault", *wrong}});
     }
     if (problem) {

@@ -24,13 +24,13 @@ const char* const kEffectsVolumeKey = "effects-volume";
 // field that keeps it (1 = off, as the game state has it) and its item.
 struct Switch {
     const char* key;
-    int GameState::*off;
+    int Preferences::*off;
     MenuItem item;
 };
 const Switch kSwitches[] = {
-    {"music", &GameState::musicOff, MenuItem::GameMusic},
-    {"instant-info", &GameState::instantInfoOff, MenuItem::InstantInfo},
-    {"hit-point-report", &GameState::hitPointReportOff, MenuItem::HitPointReport},
+    {"music", &Preferences::musicOff, MenuItem::GameMusic},
+    {"instant-info", &Preferences::instantInfoOff, MenuItem::InstantInfo},
+    {"hit-point-report", &Preferences::hitPointReportOff, MenuItem::HitPointReport},
 };
 const char* const kSpeechKey = "speech";
 
@@ -95,13 +95,13 @@ void loadPlayerSettings(Game& g) {
     if (effects != kFullVolume) setEffectsVolume(g, effects);
     for (const Switch& s : kSwitches)
         if (settingSwitch(settings, s.key) == false) {
-            g.s.*s.off = 1;
+            g.prefs.*s.off = 1;
             g.platform.setMenuChecked(s.item, false);
         }
     // Speech connects only at its first message, so a player without the
     // service who never turns it on never waits for it.
     if (settingSwitch(settings, kSpeechKey) == true) {
-        g.speechOn = true;
+        g.prefs.speechOn = true;
         g.platform.setMenuChecked(MenuItem::DirectSpeech, true);
     }
 }
@@ -114,10 +114,10 @@ std::optional<std::string> savePlayerSettings(Game& g) {
     SettingsFile read = readSettingsFile(file);
     if (read.problem) return g.texts.format(Text::SettingsUnreadableFile, {{"file", file.string()}});
     SettingsText& settings = read.text;
-    setSetting(settings, kMusicVolumeKey, decimal(g.s.musicVolume));
-    setSetting(settings, kEffectsVolumeKey, decimal(g.s.effectsVolume));
-    for (const Switch& s : kSwitches) setSetting(settings, s.key, onOff(g.s.*s.off != 1));
-    setSetting(settings, kSpeechKey, onOff(g.speechOn));
+    setSetting(settings, kMusicVolumeKey, decimal(g.prefs.musicVolume));
+    setSetting(settings, kEffectsVolumeKey, decimal(g.prefs.effectsVolume));
+    for (const Switch& s : kSwitches) setSetting(settings, s.key, onOff(g.prefs.*s.off != 1));
+    setSetting(settings, kSpeechKey, onOff(g.prefs.speechOn));
     const std::optional<Text> problem = writeSettingsFile(file, settings);
     if (!problem) return std::nullopt;
     if (*problem == Text::SettingsUnwritableFile) return g.texts.format(*problem, {{"file", file.string()}});

@@ -8,19 +8,25 @@
 
 #include "platform/platform.h"
 #include "shell/player_memory.h"
+#include "types/type_tables.h"
 #include "world/game_state.h"
+#include "world/preferences.h"
 #include "world/texts.h"
 
 namespace vaskelith {
 
 struct Game {
-    explicit Game(Platform& p, const Texts& t = builtInTexts())
-        : statePtr(createGameState()), s(*statePtr), platform(p), texts(t) {}
+    // The content and the catalogue must be of the same language.
+    Game(Platform& p, const Texts& t, const Content& c) : statePtr(createGameState(c)), s(*statePtr), platform(p), texts(t) {}
+    explicit Game(Platform& p) : Game(p, builtInTexts(), builtInContent()) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     std::unique_ptr<GameState> statePtr;
+    // The play; its content is s.content().
     GameState& s;
+    // How the player wants the game heard and told.
+    Preferences prefs;
     Platform& platform;
     // Every text the player reads or hears (content: never changed).
     const Texts& texts;
@@ -45,8 +51,6 @@ struct Game {
     // after going on was that short remainder (the next ones are whole again).
     int enemyTickLeft = 0;
     bool shortEnemyTick = false;
-    // Every message also goes to the system's speech service.
-    bool speechOn = false;
     // What the player has met in the chapter: enemies, exits, hazards.
     PlayerMemory memory;
 };

@@ -9,8 +9,8 @@ namespace {
 // cannot be reached, speech goes off and the line says why, so that nothing
 // the player should hear is replaced by the news.
 std::string spokenToo(Game& g, const std::string& text) {
-    if (!g.speechOn || g.platform.speak(text)) return text;
-    g.speechOn = false;
+    if (!g.prefs.speechOn || g.platform.speak(text)) return text;
+    g.prefs.speechOn = false;
     g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
     return g.texts.format(Text::SpeechTurnedOffMissing, {{"text", text}, {"why", g.texts[Text::SpeechServiceMissing]}});
 }
@@ -67,13 +67,13 @@ void restoreMessageLine(Game& g) {
 void tellCancelled(Game& g) { showMessage(g, g.texts[Text::Cancelled]); }
 
 void showActionMessage(Game& g, const std::string& text) {
-    if (g.s.instantInfoOff != 1) showMessage(g, text);
+    if (g.prefs.instantInfoOff != 1) showMessage(g, text);
 }
 
 void showInfoWindow(Game& g) {
-    if (g.speechOn &&
+    if (g.prefs.speechOn &&
         !g.platform.speak(g.texts.format(Text::InfoSpoken, {{"title", g.s.infoTitle}, {"text", g.s.infoText}}))) {
-        g.speechOn = false;
+        g.prefs.speechOn = false;
         g.platform.setMenuChecked(MenuItem::DirectSpeech, false);
     }
     g.platform.showInfoWindow(g.s.infoTitle, g.s.infoText);

@@ -10,7 +10,7 @@ namespace vaskelith {
 
 struct HeadlessSession {
     explicit HeadlessSession(HeadlessPlatform::Options options = {})
-        : platform(std::move(options)), game(platform, platform.texts()), dispatcher(game) {
+        : platform(std::move(options)), game(platform, platform.texts(), builtInContent()), dispatcher(game) {
         platform.attach(&dispatcher);
         platform.createMainWindow();
     }

@@ -61,7 +61,7 @@ void usage(std::FILE* out) {
 }
 // A level data file on disk, parsed; on a fault the message is printed and
 // the exit status set (2: no such file, 1: a fault in it).
-std::optional<ChapterData> readLevelFile(const std::string& path, const GameState& types, int& status) {
+std::optional<ChapterData> readLevelFile(const std::string& path, const Content& types, int& status) {
     const std::optional<std::string> text = readWholeFile(path);
     if (!text) {
         std::fprintf(stderr, "vaskelith-sim: cannot open %s\n", path.c_str());
@@ -86,7 +86,7 @@ bool hasChapterRow(const ChapterData& data) {
 }
 
 int solve(GameState& s, int chapter) {
-    const ChapterRecord& start = s.chapters[chapter];
+    const ChapterRecord& start = s.content().chapters[chapter];
     const ChapterRoute route = solveChapter(s, start.startX, start.startY);
     std::printf("chapter %d %s\n%s", chapter, start.name.c_str(), routeText(s, route).c_str());
     return route.lastAreaReached ? 0 : 1;
@@ -94,22 +94,20 @@ int solve(GameState& s, int chapter) {
 
 // The level tools work on the data alone: no window, no script.
 int chapterTool(const std::string& option, const std::string& argument) {
-    const std::unique_ptr<GameState> state = createGameState();
-    fillTypeTables(*state);
-    fillChapterTable(*state);
+    const std::unique_ptr<GameState> state = createGameState(builtInContent());
     int chapter = 0;
     const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), chapter);
     const bool number = parsed.ec == std::errc() && parsed.ptr == argument.data() + argument.size();
     if (option == "--check-level" || (option == "--solve-chapter" && !number)) {
         int status = 0;
-        const std::optional<ChapterData> data = readLevelFile(argument, *state, status);
+        const std::optional<ChapterData> data = readLevelFile(argument, state->content(), status);
         if (!data) return status;
         if (!hasChapterRow(*data)) return 1;
         if (option == "--solve-chapter") {
             writeChapter(*data, *state);
             return solve(*state, data->chapter);
         }
-        const ChapterRecord& start = state->chapters[data->chapter];
+        const ChapterRecord& start = state->content().chapters[data->chapter];
         const std::vector<LevelError> faults = checkChapterContent(*data, start.startX, start.startY);
         for (const LevelError& fault : faults) std::fprintf(stderr, "%s\n", fault.text().c_str());
         if (!faults.empty()) return 1;
@@ -120,7 +118,7 @@ int chapterTool(const std::string& option, const std::string& argument) {
         std::fprintf(stderr, "vaskelith-sim: %s needs a chapter number\n", option.c_str());
         return 2;
     }
-    const auto load = loadChapter(chapter, *state);
+    const auto load = loadChapter(chapter, state->content());
     if (load)
         if (const LevelError* error = std::get_if<LevelError>(&*load)) {
             std::fprintf(stderr, "%s\n", error->text().c_str());
@@ -256,7 +254,7 @@ int main(int argc, char** argv) {
     }
     const auto error = runScript(platform, *script);
     std::fputs(platform.transcriptText().c_str(), stdout);
-    if (printState) std::printf("%s\n", stateToJson(game.s).c_str());
+    if (printState) std::printf("%s\n", stateToJson(game.s, game.prefs).c_str());
     if (error) {
         std::fprintf(stderr, "vaskelith-sim: %s:%d: %s\n", scriptPath ? scriptPath : "<stdin>", error->line,
                      error->message.c_str());

@@ -26,7 +26,7 @@ void playMusic(Game& g, const std::string& name) {
     if (!isPlainMusicName(name)) return;
     g.s.currentMusic = name;
     // While the game is paused the name is kept for when it goes on.
-    if (g.s.musicOff == 1 || g.paused) return;
+    if (g.prefs.musicOff == 1 || g.paused) return;
     if (name.empty()) {
         g.platform.stopMusic();
         return;
@@ -48,11 +48,11 @@ void musicSwitch(Game& g) {
     playSound(g, "button");
     if (!g.platform.menuChecked(MenuItem::GameMusic)) {
         g.platform.setMenuChecked(MenuItem::GameMusic, true);
-        g.s.musicOff = 0;
+        g.prefs.musicOff = 0;
         playMusic(g, g.s.currentMusic);
     } else {
         g.platform.setMenuChecked(MenuItem::GameMusic, false);
-        g.s.musicOff = 1;
+        g.prefs.musicOff = 1;
         g.platform.stopMusic();
     }
 }

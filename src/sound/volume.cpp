@@ -30,12 +30,12 @@ int nextVolumeStep(int percent, int direction) {
 }
 
 void setMusicVolume(Game& g, int percent) {
-    g.s.musicVolume = percent;
+    g.prefs.musicVolume = percent;
     g.platform.setMusicVolume(percent);
 }
 
 void setEffectsVolume(Game& g, int percent) {
-    g.s.effectsVolume = percent;
+    g.prefs.effectsVolume = percent;
     g.platform.setEffectsVolume(percent);
 }
 

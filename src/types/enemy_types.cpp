@@ -1,6 +1,6 @@
 #include "types/type_tables.h"
 
-#include "world/game_state.h"
+#include "world/content.h"
 
 namespace vaskelith {
 
@@ -65,19 +65,19 @@ const EnemyRow kEnemyRows[] = {
 };
 }  // namespace
 
-void fillTypeTables(GameState& s, const Texts& texts) {
-    fillEnemyTypes(s, texts);
-    fillWeaponTypes(s, texts);
-    fillArmorTypes(s, texts);
-    fillSupplyTypes(s, texts);
-    fillTrapTypes(s, texts);
-    fillToolTypes(s, texts);
-    fillSwitchTypes(s, texts);
+void fillTypeTables(Content& c, const Texts& texts) {
+    fillEnemyTypes(c, texts);
+    fillWeaponTypes(c, texts);
+    fillArmorTypes(c, texts);
+    fillSupplyTypes(c, texts);
+    fillTrapTypes(c, texts);
+    fillToolTypes(c, texts);
+    fillSwitchTypes(c, texts);
 }
 
-void fillEnemyTypes(GameState& s, const Texts& texts) {
+void fillEnemyTypes(Content& c, const Texts& texts) {
     for (const EnemyRow& r : kEnemyRows) {
-        EnemyRecord& e = s.enemyTypes[r.row];
+        EnemyRecord& e = c.enemyTypes[r.row];
         e.name = texts[r.name];
         e.experience = r.experience;
         e.deathKind = r.deathKind;
@@ -96,7 +96,7 @@ void fillEnemyTypes(GameState& s, const Texts& texts) {
         e.attackSound = r.attackSound;
         e.deathSound = r.deathSound;
     }
-    for (int i = 1; i <= s.enemyTypes.size(); ++i) s.enemyTypes[i].typeNumber = i;
+    for (int i = 1; i <= c.enemyTypes.size(); ++i) c.enemyTypes[i].typeNumber = i;
 }
 
 }  // namespace vaskelith

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "world/game_state.h"
+#include "world/content.h"
 
 namespace vaskelith {
 
@@ -86,10 +86,10 @@ const SupplyRow kSupplyRows[] = {
 };
 }  // namespace
 
-void fillWeaponTypes(GameState& s, const Texts& texts) {
-    for (int i = 1; i <= s.weaponTypes.size(); ++i) s.weaponTypes[i].typeNumber = i;
+void fillWeaponTypes(Content& c, const Texts& texts) {
+    for (int i = 1; i <= c.weaponTypes.size(); ++i) c.weaponTypes[i].typeNumber = i;
     for (const WeaponRow& r : kWeaponRows) {
-        WeaponRecord& w = s.weaponTypes[r.row];
+        WeaponRecord& w = c.weaponTypes[r.row];
         w.name = texts[r.name];
         w.description = r.description ? texts[*r.description] : "";
         w.grade = 0;
@@ -106,13 +106,13 @@ void fillWeaponTypes(GameState& s, const Texts& texts) {
         w.pickupSound = r.pickupSound;
     }
     // This also restores the rounds that dropping a weapon leaves in its row.
-    for (WeaponRecord& w : s.weaponTypes) w.ammo = w.capacity;
+    for (WeaponRecord& w : c.weaponTypes) w.ammo = w.capacity;
 }
 
-void fillArmorTypes(GameState& s, const Texts& texts) {
-    for (int i = 1; i <= s.armorTypes.size(); ++i) s.armorTypes[i].typeNumber = i;
+void fillArmorTypes(Content& c, const Texts& texts) {
+    for (int i = 1; i <= c.armorTypes.size(); ++i) c.armorTypes[i].typeNumber = i;
     for (const ArmorRow& r : kArmorRows) {
-        ArmorRecord& a = s.armorTypes[r.row];
+        ArmorRecord& a = c.armorTypes[r.row];
         a.name = texts[r.name];
         a.description = "";
         a.defence = r.defence;
@@ -120,10 +120,10 @@ void fillArmorTypes(GameState& s, const Texts& texts) {
     }
 }
 
-void fillSupplyTypes(GameState& s, const Texts& texts) {
-    for (int i = 1; i <= s.supplyTypes.size(); ++i) s.supplyTypes[i].typeNumber = i;
+void fillSupplyTypes(Content& c, const Texts& texts) {
+    for (int i = 1; i <= c.supplyTypes.size(); ++i) c.supplyTypes[i].typeNumber = i;
     for (const SupplyRow& r : kSupplyRows) {
-        SupplyRecord& u = s.supplyTypes[r.row];
+        SupplyRecord& u = c.supplyTypes[r.row];
         u.name = texts[r.name];
         u.description = r.description ? texts[*r.description] : "";
         u.healing = r.healing;

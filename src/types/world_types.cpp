@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "world/game_state.h"
+#include "world/content.h"
 
 namespace vaskelith {
 
@@ -67,9 +67,9 @@ const SwitchRow kSwitchRows[] = {
 };
 }  // namespace
 
-void fillTrapTypes(GameState& s, const Texts& texts) {
+void fillTrapTypes(Content& c, const Texts& texts) {
     for (const TrapRow& r : kTrapRows) {
-        TrapRecord& t = s.trapTypes[r.row];
+        TrapRecord& t = c.trapTypes[r.row];
         t.name = texts[r.name];
         t.period = r.period;
         t.damage = r.damage;
@@ -77,10 +77,10 @@ void fillTrapTypes(GameState& s, const Texts& texts) {
     }
 }
 
-void fillToolTypes(GameState& s, const Texts& texts) {
-    for (int i = 1; i <= s.toolTypes.size(); ++i) s.toolTypes[i].keyNumber = i;
+void fillToolTypes(Content& c, const Texts& texts) {
+    for (int i = 1; i <= c.toolTypes.size(); ++i) c.toolTypes[i].keyNumber = i;
     for (const ToolRow& r : kToolRows) {
-        ToolRecord& t = s.toolTypes[r.row];
+        ToolRecord& t = c.toolTypes[r.row];
         t.name = texts[r.name];
         // Writing the description afresh drops any password digits a
         // previous game appended to it.
@@ -90,14 +90,14 @@ void fillToolTypes(GameState& s, const Texts& texts) {
     }
 }
 
-void fillSwitchTypes(GameState& s, const Texts& texts) {
+void fillSwitchTypes(Content& c, const Texts& texts) {
     for (const SwitchRow& r : kSwitchRows) {
-        SwitchRecord& w = s.switchTypes[r.row];
+        SwitchRecord& w = c.switchTypes[r.row];
         w.name = texts[r.name];
         w.onTicks = r.onTicks;
         w.sound = r.sound;
     }
-    for (SwitchRecord& w : s.switchTypes) w.countdown = w.onTicks;
+    for (SwitchRecord& w : c.switchTypes) w.countdown = w.onTicks;
 }
 
 }  // namespace vaskelith

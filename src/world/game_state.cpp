@@ -4,10 +4,10 @@
 
 namespace vaskelith {
 
-std::unique_ptr<GameState> createGameState() {
+std::unique_ptr<GameState> createGameState(const Content& content) {
     // Value-initialised members give every record its empty value: texts "",
     // numbers 0, every area with its own empty 60 x 60 map and slot lists.
-    return std::make_unique<GameState>();
+    return std::make_unique<GameState>(content);
 }
 
 void resetCurrentArea(GameState& s) {

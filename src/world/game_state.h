@@ -1,11 +1,14 @@
 #pragma once
-// The whole game in one record: every value the rules read or write. There is
-// no other mutable state in the core; operations take the Game they act on.
+// The play in one record: every value the rules change. There is no other
+// mutable state in the core besides the player's preferences
+// (world/preferences.h); the content is read-only (world/content.h).
+// Operations take the Game they act on.
 
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "world/content.h"
 #include "world/records.h"
 
 namespace vaskelith {
@@ -29,8 +32,14 @@ inline constexpr std::size_t kMaxNameBytes = 1024;
 // are percentages of it.
 inline constexpr int kFullVolume = 100;
 
+// The play: everything a game changes. The content it is played with is
+// read through content(), never written; the player's preferences are apart
+// (world/preferences.h).
 struct GameState {
-    int musicOff = 0;
+    explicit GameState(const Content& c) : contentPtr(&c) {}
+
+    const Content& content() const { return *contentPtr; }
+
     std::string currentMusic;
     int playerBusy = 0;
     int chapterCount = 0;
@@ -74,38 +83,36 @@ struct GameState {
     int experience = 0;
     int level = 0;
     int currentChapter = 0;
-    int instantInfoOff = 0;
-    // 0 = the hit points left are told after every strike or hazard (the
-    // start value; the menu item 体力播报 is checked), 1 = not told.
-    int hitPointReportOff = 0;
-    Array1<WeaponRecord, 50> weaponTypes;
-    Array1<ToolRecord, 100> toolTypes;
     int maxLoad = 0;
     int currentAreaIndex = 0;
-    Array1<SupplyRecord, 50> supplyTypes;
-    Array1<ArmorRecord, 50> armorTypes;
-    Array1<TrapRecord, 20> trapTypes;
     Array1<std::string, kSaveLineCount> saveLines;
     int difficulty = 0;
     Array1<std::string, 30> soundDescriptions;
     Array1<std::string, 30> soundNames;
-    Array1<EnemyRecord, 100> enemyTypes;
-    Array1<SwitchRecord, 50> switchTypes;
-    Array1<ChapterRecord, 50> chapters;
     int experienceToNext = 0;
     int maxHitPoints = 0;
-    // The player's own volumes (a step of sound/volume.h): they come from
-    // the settings file, no reset touches them and saved games do not
-    // hold them.
-    int musicVolume = kFullVolume;
-    int effectsVolume = kFullVolume;
+
+    // The rounds a weapon of each type holds when it is next picked up: a
+    // dropped gun leaves its rounds with its type, and the next gun of that
+    // type taken anywhere starts with them. -1: as the type table has it.
+    // Not saved: a new game and a load start from the table again.
+    Array1<int, kWeaponTypes> weaponTypeRounds = allTypeRounds();
 
     MapCell& playerCell() { return currentArea.cell(playerX, playerY); }
     const MapCell& playerCell() const { return currentArea.cell(playerX, playerY); }
+
+    static Array1<int, kWeaponTypes> allTypeRounds() {
+        Array1<int, kWeaponTypes> rounds;
+        rounds.fill(-1);
+        return rounds;
+    }
+
+private:
+    const Content* contentPtr;
 };
 
 // The state is tens of megabytes (52 areas of 3600 cells), so it lives on the
 // heap; the blank templates are const members and so can never be changed.
-std::unique_ptr<GameState> createGameState();
+std::unique_ptr<GameState> createGameState(const Content& content);
 
 }  // namespace vaskelith

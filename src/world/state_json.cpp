@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "world/preferences.h"
+
 namespace vaskelith {
 
 std::string jsonString(const std::string& text) {
@@ -293,12 +295,12 @@ std::string areaToJson(const AreaRecord& area, int index) {
         .done();
 }
 
-std::string stateToJson(const GameState& s) {
+std::string stateToJson(const GameState& s, const Preferences& p) {
     std::string saveLines = "[";
     for (int i = 1; i <= s.saveLines.size(); ++i) saveLines += (i > 1 ? ", " : "") + jsonString(s.saveLines[i]);
     saveLines += "]";
     return Object()
-        .field("musicOff", s.musicOff)
+        .field("musicOff", p.musicOff)
         .field("currentMusic", s.currentMusic)
         .field("playerBusy", s.playerBusy)
         .field("chapterCount", s.chapterCount)
@@ -333,16 +335,16 @@ std::string stateToJson(const GameState& s) {
         .field("experience", s.experience)
         .field("level", s.level)
         .field("currentChapter", s.currentChapter)
-        .field("instantInfoOff", s.instantInfoOff)
-        .field("hitPointReportOff", s.hitPointReportOff)
+        .field("instantInfoOff", p.instantInfoOff)
+        .field("hitPointReportOff", p.hitPointReportOff)
         .field("maxLoad", s.maxLoad)
         .field("currentAreaIndex", s.currentAreaIndex)
         .raw("saveLines", saveLines)
         .field("difficulty", s.difficulty)
         .field("experienceToNext", s.experienceToNext)
         .field("maxHitPoints", s.maxHitPoints)
-        .field("musicVolume", s.musicVolume)
-        .field("effectsVolume", s.effectsVolume)
+        .field("musicVolume", p.musicVolume)
+        .field("effectsVolume", p.effectsVolume)
         .done();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/game_state.h"
+#include "world/preferences.h"
 
 namespace vaskelith {
 
@@ -22,6 +23,6 @@ std::string toJson(const ChangeRecord& c);
 // non-empty enemy, hazard and switch slots.
 std::string areaToJson(const AreaRecord& area, int index);
 // Every global but the type tables, the chapter table and the area table.
-std::string stateToJson(const GameState& s);
+std::string stateToJson(const GameState& s, const Preferences& p);
 
 }  // namespace vaskelith

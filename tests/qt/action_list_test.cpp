@@ -42,7 +42,7 @@ Outcome headlessOutcome(int code, int modifiers, std::u32string characters) {
     Outcome out;
     if (code >= 0) platform.pressKey(code, modifiers);
     for (char32_t c : characters) platform.typeCharacter(c);
-    out.state = stateToJson(game.s);
+    out.state = stateToJson(game.s, game.prefs);
     for (const std::string& line : platform.transcript()) {
         const auto space = line.find(' ');
         if (line.compare(space + 1, 6, "sound ") == 0) out.sounds.push_back(line.substr(space + 7));
@@ -72,7 +72,7 @@ struct QtSide {
     }
     ActionList& list() { return *platform.mainWindow()->actionList(); }
     Outcome outcome() {
-        Outcome out{keys, characters, stateToJson(game.s), audio.effectNames(), {}};
+        Outcome out{keys, characters, stateToJson(game.s, game.prefs), audio.effectNames(), {}};
         for (int i = 0; i < list().count(); ++i) out.messageLine.push_back(list().item(i)->text().toStdString());
         return out;
     }

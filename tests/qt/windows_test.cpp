@@ -118,16 +118,16 @@ TEST_F(QtGameTest, CheckMarksFollowTheGameNotTheClick) {
     QAction* instant = main().action(MenuItem::InstantInfo);
     instant->trigger();
     EXPECT_FALSE(instant->isChecked());
-    EXPECT_EQ(game.s.instantInfoOff, 1);
+    EXPECT_EQ(game.prefs.instantInfoOff, 1);
     instant->trigger();
     EXPECT_TRUE(instant->isChecked());
-    EXPECT_EQ(game.s.instantInfoOff, 0);
+    EXPECT_EQ(game.prefs.instantInfoOff, 0);
     EXPECT_EQ(audio.effectNames(), (std::vector<std::string>{"button", "button"}));
 
     QAction* music = main().action(MenuItem::GameMusic);
     music->trigger();
     EXPECT_FALSE(music->isChecked());
-    EXPECT_EQ(game.s.musicOff, 1);
+    EXPECT_EQ(game.prefs.musicOff, 1);
     EXPECT_FALSE(platform.menuChecked(MenuItem::GameMusic));
 }
 
@@ -210,9 +210,7 @@ TEST_F(QtGameTest, InfoWindowShowsTitleAndTextAndClosesWithItsButton) {
 }
 
 TEST_F(QtGameTest, EachStoryParagraphIsOneLineForTheScreenReader) {
-    game.s.playerName = "王五";
-    fillChapterTable(game.s);
-    const std::string story = game.s.chapters[1].story;
+    const std::string story = storyFor(game.s.content().chapters[1], "王五");
     ASSERT_GT(story.size(), 300u) << "a story long enough to wrap";
     platform.showInfoWindow("游戏开始", "第1章：寄生前奏\r\n" + story);
     QPlainTextEdit* edit = platform.infoWindow()->edit();
@@ -331,7 +329,7 @@ TEST_F(QtGameTest, WhileADialogIsUpNoOtherHandlerRuns) {
         EXPECT_EQ(busyWhileOpen, 1) << "no tick inside another handler";
         EXPECT_EQ(game.s.playerBusy, restart ? 1 : 0) << (restart ? "restarted clock" : "held tick");
         EXPECT_TRUE(instant->isChecked()) << "a dropped menu command leaves its check mark alone";
-        EXPECT_EQ(game.s.instantInfoOff, 0);
+        EXPECT_EQ(game.prefs.instantInfoOff, 0);
         EXPECT_TRUE(audio.effects.empty()) << "a dropped key plays nothing";
     }
 }
