@@ -1,6 +1,6 @@
 // The instructions name every key the menus show beside their items, with
 // the item, and every key of the key table with what it does, in the
-// player's Chinese help text and in README.md alike.
+// player's help text of every language and in README.md alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,23 +19,42 @@
 
 using namespace vaskelith;
 
+namespace {
+// The player's help text in a language, and how it joins a key to what it
+// does.
+struct HelpText {
+    Language language;
+    const char* file;
+    const char* colon;
+};
+constexpr HelpText kHelpTexts[] = {
+    {Language::Chinese, "help/readme.txt", "："},
+    {Language::English, "help/en/readme.txt", ": "},
+};
+}  // namespace
+
 TEST(HelpTexts, NameEveryMenuItemOfAKeyAndItsKey) {
-    const std::optional<std::string_view> help = embeddedFile("help/readme.txt");
-    ASSERT_TRUE(help.has_value());
     const std::optional<std::string> readme = readWholeFile(std::string(VASKELITH_SOURCE_DIR) + "/README.md");
     ASSERT_TRUE(readme.has_value());
-    int items = 0;
-    for (const MenuEntry& entry : menuEntries()) {
-        if (entry.keyHint == nullptr) continue;
-        ++items;
-        const std::string caption = plainCaption(builtInTexts(), entry.item);
-        for (const auto& [name, text] :
-             {std::pair{"readme.txt", std::string(*help)}, std::pair{"README.md", *readme}}) {
-            EXPECT_NE(text.find(caption), std::string::npos) << name << " lacks " << caption;
-            EXPECT_NE(text.find(entry.keyHint), std::string::npos) << name << " lacks " << entry.keyHint;
+    for (const HelpText& h : kHelpTexts) {
+        const std::optional<std::string_view> help = embeddedFile(h.file);
+        ASSERT_TRUE(help.has_value()) << h.file;
+        int items = 0;
+        for (const MenuEntry& entry : menuEntries()) {
+            if (entry.keyHint == nullptr) continue;
+            ++items;
+            const std::string caption = plainCaption(builtInTexts(h.language), entry.item);
+            EXPECT_EQ(caption.find('&'), std::string::npos) << caption;
+            std::vector<std::pair<std::string, std::string>> texts{{h.file, std::string(*help)}};
+            // README.md's key table is in Chinese.
+            if (h.language == Language::Chinese) texts.emplace_back("README.md", *readme);
+            for (const auto& [name, text] : texts) {
+                EXPECT_NE(text.find(caption), std::string::npos) << name << " lacks " << caption;
+                EXPECT_NE(text.find(entry.keyHint), std::string::npos) << name << " lacks " << entry.keyHint;
+            }
         }
+        EXPECT_GT(items, 0);
     }
-    EXPECT_GT(items, 0);
 }
 
 namespace {
@@ -61,7 +80,8 @@ std::vector<std::string> readmeKeyColumn(const std::string& readme) {
 }  // namespace
 
 // Every key of the key table has its help line, and the help texts list
-// each line: readme.txt as the catalogue says it ("  KEYS：WHAT"), README.md
+// each line: readme.txt of each language as its catalogue says it
+// ("  KEYS：WHAT", "  KEYS: WHAT"), README.md
 // with the keys as its table names them, in the same order.
 TEST(HelpTexts, ListEveryKeyOfTheKeyTable) {
     std::set<KeyHelp> used;
@@ -71,19 +91,47 @@ TEST(HelpTexts, ListEveryKeyOfTheKeyTable) {
     for (const KeyHelpLine& line : keyHelpLines()) EXPECT_TRUE(listed.insert(line.help).second) << line.id << " twice";
     EXPECT_EQ(used, listed) << "a help line without a key, or a key without a help line";
 
-    const Texts& texts = builtInTexts();
-    const std::string help(*embeddedFile("help/readme.txt"));
-    std::set<std::string> helpLines;
-    std::istringstream lines(help);
-    for (std::string line; std::getline(lines, line);)
-        helpLines.insert(line.substr(std::min(line.find_first_not_of(' '), line.size())));
-    std::vector<std::string> tableKeys;
-    for (const KeyHelpLine& line : keyHelpLines()) {
-        const std::string said = texts[line.keysText] + "：" + texts[line.description];
-        EXPECT_TRUE(helpLines.contains(said)) << "readme.txt lacks the line \"" << said << "\"";
-        tableKeys.push_back(line.keys);
+    for (const HelpText& h : kHelpTexts) {
+        const Texts& texts = builtInTexts(h.language);
+        const std::string help(*embeddedFile(h.file));
+        std::set<std::string> helpLines;
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);)
+            helpLines.insert(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+        for (const KeyHelpLine& line : keyHelpLines()) {
+            const std::string said = texts[line.keysText] + h.colon + texts[line.description];
+            EXPECT_TRUE(helpLines.contains(said)) << h.file << " lacks the line \"" << said << "\"";
+        }
     }
+    std::vector<std::string> tableKeys;
+    for (const KeyHelpLine& line : keyHelpLines()) tableKeys.push_back(line.keys);
     const std::optional<std::string> readme = readWholeFile(std::string(VASKELITH_SOURCE_DIR) + "/README.md");
     ASSERT_TRUE(readme.has_value());
     EXPECT_EQ(readmeKeyColumn(*readme), tableKeys);
+}
+
+// The player reads and the simulator's scripts name a menu item by its
+// caption without the accelerator, in either way a language marks it.
+TEST(HelpTexts, MenuCaptionsAreReadWithoutTheirAccelerator) {
+    const struct {
+        Language language;
+        MenuItem item;
+        const char* plain;
+    } cases[] = {
+        {Language::Chinese, MenuItem::ExitGame, "退出游戏"},
+        {Language::Chinese, MenuItem::TestGame, "测试游戏"},
+        {Language::English, MenuItem::ExitGame, "Exit game"},
+        {Language::English, MenuItem::SaveGameAs, "Save game as"},
+        {Language::English, MenuItem::MusicVolumeDown, "Music volume down"},
+        {Language::English, MenuItem::TestGame, "Test game"},
+    };
+    for (const auto& c : cases) {
+        const Texts& texts = builtInTexts(c.language);
+        EXPECT_EQ(plainCaption(texts, c.item), c.plain);
+        for (const std::string& name : {std::string(c.plain), caption(texts, c.item)}) {
+            const MenuEntry* found = findMenuEntry(texts, name);
+            ASSERT_NE(found, nullptr) << name;
+            EXPECT_EQ(found->item, c.item) << name;
+        }
+    }
 }

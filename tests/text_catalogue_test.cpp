@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -19,7 +21,39 @@ using namespace vaskelith;
 
 namespace {
 
-std::string builtInFile() { return std::string(embeddedFile(textFileName(Language::Chinese)).value()); }
+constexpr Language kLanguages[] = {Language::Chinese, Language::English};
+
+std::string builtInFile(Language language = Language::Chinese) {
+    return std::string(embeddedFile(textFileName(language)).value());
+}
+
+// Lead bytes of U+3000..U+9FFF (CJK punctuation, kana, ideographs) and of
+// U+FF00..U+FFEF (full-width forms) in UTF-8.
+bool holdsChinese(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const auto n = static_cast<unsigned char>(text[i + 1]);
+        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && (n == 0xBC || n == 0xBD || n == 0xBE || n == 0xBF))) return true;
+    }
+    return false;
+}
+
+// Each key of a catalogue file with its raw text.
+std::map<std::string, std::string> rawTexts(const std::string& file) {
+    std::map<std::string, std::string> texts;
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') texts[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    return texts;
+}
+
+// The placeholders a raw text uses, each once.
+std::set<std::string> placeholdersIn(const std::string& text) {
+    std::set<std::string> names;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+        names.insert(text.substr(open + 1, text.find('}', open) - open - 1));
+    return names;
+}
 
 // The number of the line that defines key, 1-based.
 int lineOf(const std::string& text, const std::string& key) {
@@ -45,14 +79,39 @@ Texts parsed(const std::string& text) {
 
 }  // namespace
 
-TEST(TextCatalogue, TheBuiltInCatalogueHasEveryKeyOnce) {
-    const std::string file = builtInFile();
-    auto result = parseTexts("zh.txt", file);
-    ASSERT_TRUE(std::holds_alternative<Texts>(result)) << std::get<std::string>(result);
-    int defined = 0;
-    std::istringstream lines(file);
-    for (std::string line; std::getline(lines, line);) defined += !line.empty() && line[0] != '#';
-    EXPECT_EQ(defined, textKeyCount());
+TEST(TextCatalogue, EveryBuiltInCatalogueHasEveryKeyOnce) {
+    for (Language language : kLanguages) {
+        const std::string file = builtInFile(language);
+        auto result = parseTexts(textFileName(language), file);
+        ASSERT_TRUE(std::holds_alternative<Texts>(result)) << std::get<std::string>(result);
+        int defined = 0;
+        std::istringstream lines(file);
+        for (std::string line; std::getline(lines, line);) defined += !line.empty() && line[0] != '#';
+        EXPECT_EQ(defined, textKeyCount()) << textFileName(language);
+    }
+}
+
+// A translation says every text the Chinese says, with the same
+// placeholders, and none of it is left in Chinese (the player's own name
+// comes in through a placeholder).
+TEST(TextCatalogue, TheEnglishCatalogueMatchesTheChineseKeyByKey) {
+    const std::map<std::string, std::string> chinese = rawTexts(builtInFile(Language::Chinese));
+    const std::map<std::string, std::string> english = rawTexts(builtInFile(Language::English));
+    ASSERT_EQ(chinese.size(), static_cast<std::size_t>(textKeyCount()));
+    for (const auto& [key, text] : chinese) {
+        const auto found = english.find(key);
+        if (found == english.end()) {
+            ADD_FAILURE() << "en.txt lacks " << key;
+            continue;
+        }
+        EXPECT_FALSE(found->second.empty()) << key;
+        EXPECT_EQ(placeholdersIn(found->second), placeholdersIn(text)) << key << ": " << found->second;
+        EXPECT_FALSE(holdsChinese(found->second)) << key << " is still Chinese: " << found->second;
+    }
+    for (const auto& entry : english) EXPECT_TRUE(chinese.contains(entry.first)) << "zh.txt lacks " << entry.first;
+    // The built-in English is the one the program hands out.
+    EXPECT_EQ(builtInTexts(Language::English)[Text::Cancelled], english.at("Cancelled"));
+    EXPECT_EQ(builtInTexts(Language::Chinese)[Text::Cancelled], chinese.at("Cancelled"));
 }
 
 TEST(TextCatalogue, RefusesEachFaultNamingItsLine) {
@@ -112,17 +171,6 @@ TEST(TextCatalogue, EscapesAndPlaceholdersAreFilledByName) {
 // Every text the player reads or hears comes from the catalogue: no string
 // literal in src/ holds a Chinese character (comments may).
 TEST(TextCatalogue, NoChineseTextInTheCode) {
-    // Lead bytes of U+3000..U+9FFF (CJK punctuation, kana, ideographs) and
-    // of U+FF00..U+FFEF (full-width forms) in UTF-8.
-    const auto chinese = [](const std::string& literal) {
-        for (std::size_t i = 0; i + 1 < literal.size(); ++i) {
-            const auto b = static_cast<unsigned char>(literal[i]);
-            const auto n = static_cast<unsigned char>(literal[i + 1]);
-            if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && (n == 0xBC || n == 0xBD || n == 0xBE || n == 0xBF)))
-                return true;
-        }
-        return false;
-    };
     int files = 0;
     std::vector<std::string> found;
     for (const auto& entry :
@@ -151,7 +199,7 @@ TEST(TextCatalogue, NoChineseTextInTheCode) {
                     if (code[j] == '\\') literal += code[j++];
                     literal += code[j];
                 }
-                if (chinese(literal))
+                if (holdsChinese(literal))
                     found.push_back(entry.path().lexically_relative(VASKELITH_SOURCE_DIR).string() + ":" +
                                     std::to_string(line) + ": " + literal);
                 i = j;

@@ -36,9 +36,21 @@ const MenuEntry kEntries[] = {
     {MenuItem::About, Text::MenuHelp, Text::MenuAbout, 0, false, nullptr},
 };
 
+// Chinese captions name their letter after the words ("文件(&F)"); English
+// ones mark it inside a word ("&File", "E&xit game"), where "&&" is an
+// ampersand of its own.
 std::string withoutAccelerator(const std::string& caption) {
-    const auto open = caption.find("(&");
-    return open == std::string::npos ? caption : caption.substr(0, open);
+    if (const auto open = caption.find("(&"); open != std::string::npos) {
+        std::string plain = caption.substr(0, open);
+        while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+        return plain;
+    }
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
 }
 }  // namespace
 

@@ -25,11 +25,11 @@ struct MenuEntry {
 
 std::span<const MenuEntry> menuEntries();
 const MenuEntry& menuEntry(MenuItem item);
-// The caption as the menu shows it, with its "(&X)" part.
+// The caption as the menu shows it, with its accelerator ("(&X)" or "&").
 const std::string& caption(const Texts& texts, MenuItem item);
-// The caption as the player reads it, without the "(&X)" part.
+// The caption as the player reads it, without its accelerator.
 std::string plainCaption(const Texts& texts, MenuItem item);
-// Finds an item by its caption, with or without the "(&X)" part.
+// Finds an item by its caption, with or without its accelerator.
 const MenuEntry* findMenuEntry(const Texts& texts, const std::string& caption);
 
 }  // namespace vaskelith

@@ -174,7 +174,8 @@ std::variant<Texts, std::string> parseTexts(std::string_view fileName, std::stri
 
 std::string textFileName(Language language) {
     switch (language) {
-        case Language::Chinese: break;
+        case Language::Chinese: return "text/zh.txt";
+        case Language::English: return "text/en.txt";
     }
     return "text/zh.txt";
 }
@@ -200,6 +201,10 @@ const Texts& builtInTexts(Language language) {
     // Each catalogue is parsed once, on its first use, and never changed.
     switch (language) {
         case Language::Chinese: break;
+        case Language::English: {
+            static const Texts english = loadBuiltIn(Language::English);
+            return english;
+        }
     }
     static const Texts chinese = loadBuiltIn(Language::Chinese);
     return chinese;

@@ -21,7 +21,7 @@ enum class Text { VASKELITH_TEXTS(VASKELITH_TEXT_ENUM) };
 #undef VASKELITH_TEXT_ENUM
 
 // The languages the program carries a catalogue of.
-enum class Language { Chinese };
+enum class Language { Chinese, English };
 
 // A placeholder's name and what takes its place.
 using TextArg = std::pair<std::string_view, std::string_view>;
