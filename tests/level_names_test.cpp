@@ -20,16 +20,12 @@ namespace {
 
 class LevelNamesTest : public ::testing::Test {
 protected:
-    void SetUp() override { fillTypeTables(s); }
-
     ChapterData chapter(const std::string& text) {
-        ChapterLoad load = parseChapter("chapter.txt", text, s);
+        ChapterLoad load = parseChapter("chapter.txt", text, builtInContent());
         if (auto* error = std::get_if<LevelError>(&load)) ADD_FAILURE() << error->text();
         return std::get<ChapterData>(std::move(load));
     }
 
-    std::unique_ptr<GameState> state = createGameState();
-    GameState& s = *state;
 };
 
 // A corridor with a pillar and a door to a room whose container is heard
@@ -129,7 +125,7 @@ TEST_F(LevelNamesTest, RefusesEachFaultNamingItsLine) {
 TEST_F(LevelNamesTest, EveryBuiltInChapterHasEnglishForEveryName) {
     int chapters = 0;
     for (int n = 1; n <= kChapterCount; ++n) {
-        const std::optional<ChapterLoad> load = loadChapter(n, s);
+        const std::optional<ChapterLoad> load = loadChapter(n, builtInContent());
         if (!load) continue;
         ++chapters;
         ASSERT_TRUE(std::holds_alternative<ChapterData>(*load)) << std::get<LevelError>(*load).text();

@@ -27,8 +27,9 @@ constexpr std::string_view kNamePlaceholder = "{name}";
 
 // The story files hold one paragraph per line, with {name} where the
 // player's name goes; the game joins the paragraphs with CR LF.
-std::string buildStory(int chapter) {
-    const auto text = embeddedFile("stories/chapter" + std::to_string(chapter) + ".txt");
+std::string buildStory(int chapter, Language language) {
+    const std::string folder = language == Language::English ? "stories/en/" : "stories/";
+    const auto text = embeddedFile(folder + "chapter" + std::to_string(chapter) + ".txt");
     if (!text) return "";
     std::string story;
     std::size_t start = 0;
@@ -47,12 +48,12 @@ std::string buildStory(int chapter) {
 }
 }  // namespace
 
-void fillChapterTable(Content& c, const Texts& texts) {
+void fillChapterTable(Content& c, const Texts& texts, Language language) {
     int row = 0;
     for (const ChapterRow& r : kChapterRows) {
         ChapterRecord& chapter = c.chapters[++row];
         chapter.name = texts[r.name];
-        chapter.story = buildStory(row);
+        chapter.story = buildStory(row, language);
         chapter.startX = r.startX;
         chapter.startY = r.startY;
         chapter.music = r.music;
@@ -68,10 +69,10 @@ std::string storyFor(const ChapterRecord& chapter, const std::string& playerName
     return story;
 }
 
-Content buildContent(const Texts& texts) {
+Content buildContent(Language language) {
     Content c;
-    fillTypeTables(c, texts);
-    fillChapterTable(c, texts);
+    fillTypeTables(c, builtInTexts(language));
+    fillChapterTable(c, builtInTexts(language), language);
     return c;
 }
 
@@ -80,9 +81,14 @@ const Content& builtInContent(Language language) {
     // changed; like the catalogue it is made from.
     switch (language) {
         case Language::Chinese: break;
+        case Language::English: {
+            static const std::unique_ptr<const Content> english =
+                std::make_unique<const Content>(buildContent(Language::English));
+            return *english;
+        }
     }
     static const std::unique_ptr<const Content> chinese =
-        std::make_unique<const Content>(buildContent(builtInTexts(Language::Chinese)));
+        std::make_unique<const Content>(buildContent(Language::Chinese));
     return *chinese;
 }
 

@@ -13,7 +13,7 @@ namespace vaskelith {
 // catalogue on its first use and shared by every game, check and tool.
 const Content& builtInContent(Language language = Language::Chinese);
 // A fresh copy to build a test's own tables from.
-Content buildContent(const Texts& texts = builtInTexts());
+Content buildContent(Language language = Language::Chinese);
 
 // The names come from the catalogue of the game's language.
 void fillTypeTables(Content& c, const Texts& texts = builtInTexts());
@@ -24,7 +24,8 @@ void fillSupplyTypes(Content& c, const Texts& texts);
 void fillTrapTypes(Content& c, const Texts& texts);
 void fillToolTypes(Content& c, const Texts& texts);
 void fillSwitchTypes(Content& c, const Texts& texts);
-void fillChapterTable(Content& c, const Texts& texts = builtInTexts());
+// The stories are read in the language given; the names from the catalogue.
+void fillChapterTable(Content& c, const Texts& texts = builtInTexts(), Language language = Language::Chinese);
 
 // A chapter's story as the player reads it: the player's name in its place.
 std::string storyFor(const ChapterRecord& chapter, const std::string& playerName);
