@@ -196,7 +196,11 @@ TEST(Foresight, TheWeaponChosenFitsTheEnemyTheGroundAndTheRounds) {
     EXPECT_EQ(chosen(8, ground), 6);
     carry({2, 10});  // pistol, cannon
     EXPECT_EQ(chosen(1, ground), 2) << "the cannon's rounds never come back: kept for the car";
+    EXPECT_EQ(chosen(7, ground), 2) << "a bear strikes once before the pistol fells it, and still the cannon is kept";
     EXPECT_EQ(chosen(68, ground), 10);
+    EXPECT_EQ(chosen(69, ground), 10) << "and for the commander, whose fall ends the game";
+    s.weaponSlots[1].ammo = 0;
+    EXPECT_EQ(chosen(7, ground), 10) << "with nothing else to fight with";
     carry({3});
     s.weaponSlots[1].ammo = 0;
     EXPECT_EQ(chosen(1, ground), 0) << "an empty revolver and no clip";
