@@ -195,7 +195,11 @@ TEST(Foresight, TheWeaponChosenFitsTheEnemyTheGroundAndTheRounds) {
     EXPECT_EQ(chosen(8, ground), 6);
     carry({2, 10});  // pistol, cannon
     EXPECT_EQ(chosen(1, ground), 2) << "the cannon's rounds never come back: kept for the car";
+    EXPECT_EQ(chosen(7, ground), 2) << "a bear strikes once before the pistol fells it, and still the cannon is kept";
     EXPECT_EQ(chosen(68, ground), 10);
+    EXPECT_EQ(chosen(69, ground), 10) << "and for the commander, whose fall ends the game";
+    s.weaponSlots[1].ammo = 0;
+    EXPECT_EQ(chosen(7, ground), 10) << "with nothing else to fight with";
     carry({3});
     s.weaponSlots[1].ammo = 0;
     EXPECT_EQ(chosen(1, ground), 0) << "an empty revolver and no clip";
@@ -423,6 +427,46 @@ TEST_F(Playing, MakesRoomByDroppingWhatItCarriesForNothing) {
     int restoratives = result.chapters[0].restorativesUsed;
     for (const SupplyRecord& u : s.supplySlots) restoratives += u.healing > 0;
     EXPECT_EQ(restoratives, 1) << "the restorative of the hall was taken";
+}
+
+TEST_F(Playing, LeavesWhatTheLastFightNeedsNotForTheRestorativesLyingThere) {
+    // The game's last chapter, with a load of 97 of 100: the two
+    // restoratives inside the madman's door fit only once guns and clips
+    // that no weapon of that fight needs are left behind. In any other
+    // chapter they are carried on.
+    const std::string chapter = areaText(1, "走廊", 1, 2) + "2 D\n1 .\nexits\nD 门 door1 to 2 D\n" +
+                                areaText(2, "卧室", 12, 12, 1) + "12 ............\n11 ............\n" +
+                                "10 ............\n9 ............\n8 ............\n7 ............\n" +
+                                "6 ............\n5 ............\n4 ............\n3 ............\n" +
+                                "2 ............\n1 Drv.........\nexits\nD 门 door1 to 1 D\n" +
+                                "items\nr supply 恢复剂-III\nv supply 恢复剂-IV\nenemies\n狂人 at 11,11\n";
+    for (const bool lastChapter : {true, false}) {
+        const auto laden = [lastChapter](GameState& s) {
+            if (lastChapter) s.currentChapter = s.chapterCount;
+            const int weapons[] = {3, 2, 4, 7, 5, 9};  // revolver, pistol, sword, box pistol, rifle, light rifle
+            const int supplies[] = {2, 2, 7, 8, 4, 4};  // clips A, A, D, E, B, B
+            int slot = 0;
+            for (int w : weapons) {
+                s.weaponSlots[++slot] = s.weaponTypes[w];
+                s.load += s.weaponTypes[w].weight;
+            }
+            slot = 0;
+            for (int u : supplies) {
+                s.supplySlots[++slot] = s.supplyTypes[u];
+                s.load += s.supplyTypes[u].weight;
+            }
+        };
+        FixtureHands hands(dir, chapter, weakenTheMadmanOf(2), laden);
+        AutoplayOptions options;
+        options.plans = 1;
+        if (!lastChapter) options.untilChapter = 1;
+        const AutoplayResult result = autoplay(hands, options);
+        ASSERT_EQ(result.chapters.size(), 1u) << result.failure;
+        EXPECT_TRUE(result.chapters[0].won) << result.failure << "\n" << scriptEnd(result);
+        int restoratives = result.chapters[0].restorativesUsed;
+        for (const SupplyRecord& u : hands.state().supplySlots) restoratives += u.healing > 0;
+        EXPECT_EQ(restoratives, lastChapter ? 2 : 0) << "last chapter " << lastChapter << "\n" << scriptEnd(result);
+    }
 }
 
 TEST_F(Playing, GivesUpNamingTheAreaTheCellAndTheReason) {

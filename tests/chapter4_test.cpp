@@ -179,4 +179,18 @@ TEST_F(ChapterFour, TheDeadliestPlacesCanBeKeptOffOrMetOneAtATime) {
             }
     }
     EXPECT_EQ(arrows, 1);
+
+    // Its restoratives are had before the fight, none in sight of an enemy.
+    int restoratives = 0;
+    for (int x = 1; x <= snow.width; ++x)
+        for (int y = 1; y <= snow.height; ++y) {
+            const int supply = snow.map[x][y].supplyType;
+            if (supply == 0 || s.supplyTypes[supply].healing <= 0) continue;
+            ++restoratives;
+            for (const EnemyRecord& e : snow.enemies)
+                if (!e.name.empty()) {
+                    EXPECT_FALSE(seenOnPatrol(e, x, y)) << e.name << " sees the restorative at (" << x << "," << y << ")";
+                }
+        }
+    EXPECT_EQ(restoratives, 4);
 }

@@ -84,6 +84,8 @@ struct Memory {
     int lastArea = 0;
     int droppedIn = 0;           // the area of this visit where something was dropped
     std::vector<Place> skipped;  // cells whose items cannot be carried, or were dropped
+    std::vector<Place> dropped;  // cells where something was dropped
+    std::vector<Place> retried;  // cells skipped once and wanted again
 };
 
 // A weapon that hurts a kind of enemy (insects, vehicles) that no weapon
@@ -244,6 +246,7 @@ private:
     bool approach(int slot, int weaponSlot = 0);
     bool saveAndLoad();
     bool shedDeadWeight();
+    bool leaveWhatTheLastFightNeedsNot();
     bool makeRoomFor(const Place& at);
 
     // --- Goals and moving ---
@@ -648,7 +651,106 @@ bool Player::shedDeadWeight() {
     selectSlot(category, slot);
     act("key Delete");
     memory_.skipped.push_back(here());
+    memory_.dropped.push_back(here());
     memory_.droppedIn = g.currentAreaIndex;
+    return true;
+}
+
+// Before the game's last fight nothing is carried for later: while
+// restoratives (or a weapon for a kind of enemy nothing carried hurts) lie
+// in its area that the load cannot take, the weapons and clips that serve
+// neither of the two weapons best against the final enemy, and the
+// conversion kits, are left on the floor, the heaviest first, a gun that
+// can still fire last.
+bool Player::leaveWhatTheLastFightNeedsNot() {
+    const GameState& g = s();
+    if (!route_.finalEnemy || g.currentChapter != g.chapterCount ||
+        g.currentAreaIndex != route_.finalEnemy->at.area)
+        return false;
+    const EnemyRecord& finalEnemy = g.currentArea.enemies[route_.finalEnemy->slot];
+    if (finalEnemy.name.empty()) return false;
+    // Restoratives passed by for their weight count too; once everything
+    // fits they are wanted again.
+    const WorldView view(g);
+    int wanted = 0;
+    std::vector<Place> lying;
+    for (int x = 1; x <= g.currentArea.width; ++x)
+        for (int y = 1; y <= g.currentArea.height; ++y) {
+            const Place p{g.currentAreaIndex, x, y};
+            const CellNow c = view.cell(p);
+            if (c.lock > 0 || std::find(memory_.dropped.begin(), memory_.dropped.end(), p) != memory_.dropped.end())
+                continue;
+            if (c.weapon > 0 && hurtsANewKind(g, g.weaponTypes[c.weapon])) wanted += g.weaponTypes[c.weapon].weight;
+            if (c.supply <= 0 || g.supplyTypes[c.supply].healing <= 0) continue;
+            wanted += g.supplyTypes[c.supply].weight;
+            lying.push_back(p);
+        }
+    int freeSlots = 0;
+    for (const SupplyRecord& u : g.supplySlots) freeSlots += u.name.empty();
+    if (wanted <= g.maxLoad - g.load && static_cast<int>(lying.size()) <= freeSlots) {
+        // Each once: a take refused for another reason is not tried for ever.
+        for (const Place& p : lying)
+            if (std::find(memory_.retried.begin(), memory_.retried.end(), p) == memory_.retried.end() &&
+                std::erase(memory_.skipped, p) > 0)
+                memory_.retried.push_back(p);
+        return false;
+    }
+    // Only once what is left to do lies in that area, and is no fight for loot.
+    if (!goal_ || goal_->at.area != g.currentAreaIndex || goal_->kind == GoalKind::Kill) return false;
+    const MapCell& floor = g.playerCell();
+    if (floor.weaponType > 0 || floor.supplyType > 0 || floor.armorType > 0 || floor.toolType > 0 ||
+        floor.kind != CellKind::Open)
+        return false;
+    const int first = bestWeaponAgainst(g, finalEnemy, floor).slot;
+    int second = 0;
+    WeaponChoice secondChoice;
+    for (int i = 1; i <= kWeaponSlots; ++i) {
+        if (i == first) continue;
+        const WeaponChoice choice = weaponAgainst(g, i, finalEnemy, floor);
+        if (betterWeapon(choice, secondChoice)) {
+            secondChoice = choice;
+            second = i;
+        }
+    }
+    const auto serves = [&](const std::string& ammoType) {
+        for (int i : {first, second})
+            if (i != 0 && usesAmmunition(g.weaponSlots[i]) && g.weaponSlots[i].ammoType == ammoType) return true;
+        return false;
+    };
+    // A gun that can still fire goes last.
+    int category = 0;
+    int slot = 0;
+    int weight = 0;
+    bool loaded = true;
+    const auto consider = [&](int c, int i, int w, bool canFire) {
+        if (canFire != loaded ? canFire : w <= weight) return;
+        category = c;
+        slot = i;
+        weight = w;
+        loaded = canFire;
+    };
+    for (int i = 1; i <= kWeaponSlots; ++i) {
+        const WeaponRecord& w = g.weaponSlots[i];
+        if (w.name.empty() || i == first || i == second || i == g.weaponSlot) continue;
+        consider(kWeapons, i, w.weight, usesAmmunition(w) && w.ammo + carriedRounds(g, w.ammoType) > 0);
+    }
+    for (int i = 1; i <= kSupplySlots; ++i) {
+        const SupplyRecord& u = g.supplySlots[i];
+        if (!u.name.empty() && (u.upgrade > 0 || (u.rounds > 0 && !serves(u.ammoType))))
+            consider(kSupplies, i, u.weight, false);
+    }
+    if (slot == 0) return false;
+    waitIdle();
+    selectSlot(category, slot);
+    act("key Delete");
+    memory_.skipped.push_back(here());
+    memory_.dropped.push_back(here());
+    memory_.droppedIn = g.currentAreaIndex;
+    // The final fight was chosen while they could not be had.
+    if (goal_ && goal_->kind == GoalKind::Final) {
+        goal_.reset();
+        path_.clear();
+    }
     return true;
 }
 
@@ -697,6 +799,7 @@ bool Player::makeRoomFor(const Place& at) {
     selectSlot(kSupplies, slot);
     act("key Delete");
     memory_.skipped.push_back(here());
+    memory_.dropped.push_back(here());
     memory_.droppedIn = g.currentAreaIndex;
     return true;
 }
@@ -755,6 +858,7 @@ bool Player::tidyUp() {
             return true;
         }
     }
+    if (leaveWhatTheLastFightNeedsNot()) return true;
     if (shedDeadWeight()) return true;
     if (saveAndLoad()) return true;
     if (general.slot != 0 && general.slot != g.weaponSlot) {
@@ -1215,6 +1319,8 @@ bool Player::playChapterPlans(AutoplayResult& result) {
     memory_.saved = false;
     memory_.endingAnswered = false;
     memory_.skipped.clear();
+    memory_.dropped.clear();
+    memory_.retried.clear();
     comment("chapter " + decimalText(chapter_) + " " + summary.title);
     route_ = solveChapter(s(), s().playerX, s().playerY);
     comment(routeSummary(s(), route_));

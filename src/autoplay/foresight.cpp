@@ -115,9 +115,11 @@ WeaponChoice weaponAgainst(const GameState& s, int slot, const EnemyRecord& enem
         }
         choice.enoughAmmo = w.ammo + spare >= choice.shots;
         // The weaker the gun, the less it matters to spend its rounds; a
-        // gun whose rounds never come back is for its own enemies only.
+        // gun whose rounds never come back is for its own enemies and the
+        // chapter's final enemy only.
         choice.thrift = 1 + static_cast<int>(attack);
-        if (!ammunitionReplaceable(s, w.ammoType) && enemy.enemyKind != w.targetKind) choice.thrift += kKeepForItsOwn;
+        if (!ammunitionReplaceable(s, w.ammoType) && enemy.enemyKind != w.targetKind && enemy.deathKind != 2)
+            choice.thrift += kKeepForItsOwn;
     }
     choice.strikes = strikesWithin(enemy, choice.time + kEnemyTickMs);
     if (!choice.enoughAmmo) choice.strikes += kRunsDry;
@@ -128,6 +130,10 @@ WeaponChoice weaponAgainst(const GameState& s, int slot, const EnemyRecord& enem
 bool betterWeapon(const WeaponChoice& a, const WeaponChoice& b) {
     if (b.slot == 0) return a.slot != 0;
     if (a.slot == 0) return false;
+    // Rounds kept for another enemy are not spent to spare a blow here:
+    // only when no other weapon can finish the fight.
+    const bool aKept = a.thrift >= kKeepForItsOwn, bKept = b.thrift >= kKeepForItsOwn;
+    if (aKept != bKept && (aKept ? b : a).strikes < kRunsDry) return bKept;
     if (a.strikes != b.strikes) return a.strikes < b.strikes;
     if (a.thrift != b.thrift) return a.thrift < b.thrift;
     return a.time < b.time;

@@ -32,9 +32,10 @@ struct WeaponChoice {
 
 // Weapon slot `slot` used against the enemy on this ground.
 WeaponChoice weaponAgainst(const GameState& s, int slot, const EnemyRecord& enemy, const MapCell& ground);
-// Fewer strikes taken first; then the rounds least worth keeping (a blade
-// spends none; a gun whose rounds never come back is kept for the enemies
-// only it can hurt); then the shorter fight.
+// A gun whose rounds never come back is kept for the enemies only it can
+// hurt and for the chapter's final enemy, unless no other weapon carried
+// can finish the fight. Then fewer strikes taken; then the rounds least
+// worth keeping (a blade spends none); then the shorter fight.
 bool betterWeapon(const WeaponChoice& a, const WeaponChoice& b);
 WeaponChoice bestWeaponAgainst(const GameState& s, const EnemyRecord& enemy, const MapCell& ground);
 
