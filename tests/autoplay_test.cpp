@@ -447,13 +447,13 @@ TEST_F(Playing, LeavesWhatTheLastFightNeedsNotForTheRestorativesLyingThere) {
             const int supplies[] = {2, 2, 7, 8, 4, 4};  // clips A, A, D, E, B, B
             int slot = 0;
             for (int w : weapons) {
-                s.weaponSlots[++slot] = s.weaponTypes[w];
-                s.load += s.weaponTypes[w].weight;
+                s.weaponSlots[++slot] = s.content().weaponTypes[w];
+                s.load += s.content().weaponTypes[w].weight;
             }
             slot = 0;
             for (int u : supplies) {
-                s.supplySlots[++slot] = s.supplyTypes[u];
-                s.load += s.supplyTypes[u].weight;
+                s.supplySlots[++slot] = s.content().supplyTypes[u];
+                s.load += s.content().supplyTypes[u].weight;
             }
         };
         FixtureHands hands(dir, chapter, weakenTheMadmanOf(2), laden);

@@ -185,7 +185,7 @@ TEST_F(ChapterFour, TheDeadliestPlacesCanBeKeptOffOrMetOneAtATime) {
     for (int x = 1; x <= snow.width; ++x)
         for (int y = 1; y <= snow.height; ++y) {
             const int supply = snow.map[x][y].supplyType;
-            if (supply == 0 || s.supplyTypes[supply].healing <= 0) continue;
+            if (supply == 0 || s.content().supplyTypes[supply].healing <= 0) continue;
             ++restoratives;
             for (const EnemyRecord& e : snow.enemies)
                 if (!e.name.empty()) {

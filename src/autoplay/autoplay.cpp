@@ -680,9 +680,9 @@ bool Player::leaveWhatTheLastFightNeedsNot() {
             const CellNow c = view.cell(p);
             if (c.lock > 0 || std::find(memory_.dropped.begin(), memory_.dropped.end(), p) != memory_.dropped.end())
                 continue;
-            if (c.weapon > 0 && hurtsANewKind(g, g.weaponTypes[c.weapon])) wanted += g.weaponTypes[c.weapon].weight;
-            if (c.supply <= 0 || g.supplyTypes[c.supply].healing <= 0) continue;
-            wanted += g.supplyTypes[c.supply].weight;
+            if (c.weapon > 0 && hurtsANewKind(g, g.content().weaponTypes[c.weapon])) wanted += g.content().weaponTypes[c.weapon].weight;
+            if (c.supply <= 0 || g.content().supplyTypes[c.supply].healing <= 0) continue;
+            wanted += g.content().supplyTypes[c.supply].weight;
             lying.push_back(p);
         }
     int freeSlots = 0;
