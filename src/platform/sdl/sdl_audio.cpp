@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -439,13 +440,13 @@ private:
         return false;
     }
 
+    // The decoder is closed after the lock is let go, so that the mixing
+    // thread never waits for it.
     void releaseMusic() {
         std::unique_ptr<MusicStream> old;
-        {
-            const Lock lock(device_);
-            old = std::move(music_);
-            musicPlaysLeft_ = 0;
-        }
+        const Lock lock(device_);
+        old = std::move(music_);
+        musicPlaysLeft_ = 0;
     }
 
     SDL_AudioDeviceID device_ = 0;
