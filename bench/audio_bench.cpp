@@ -5,7 +5,6 @@
 
 #ifdef VASKELITH_HAVE_SDL_AUDIO
 
-#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -52,7 +51,7 @@ struct OpenOutput {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         audio = vaskelith::openSdlAudio();
         audio->playEffect(file);  // decode it into the cache
-        Mix_HaltChannel(-1);
+        audio->stopEffects();
     }
     ~OpenOutput() {
         audio.reset();
@@ -69,13 +68,13 @@ void BM_PlayCachedEffectOnFreeChannel(benchmark::State& state) {
         state.SkipWithError("no audio device");
         return;
     }
-    const int channels = Mix_AllocateChannels(-1);
+    const int channels = vaskelith::sdlEffectChannels();
     int playing = 0;
     for (auto _ : state) {
         out.audio->playEffect(out.file);
         if (++playing == channels) {
             state.PauseTiming();
-            Mix_HaltChannel(-1);
+            out.audio->stopEffects();
             playing = 0;
             state.ResumeTiming();
         }
@@ -90,7 +89,7 @@ void BM_PlayCachedEffectAllChannelsBusy(benchmark::State& state) {
         state.SkipWithError("no audio device");
         return;
     }
-    for (int i = 0; i < Mix_AllocateChannels(-1); ++i) out.audio->playEffect(out.file);
+    for (int i = 0; i < vaskelith::sdlEffectChannels(); ++i) out.audio->playEffect(out.file);
     for (auto _ : state) out.audio->playEffect(out.file);
 }
 BENCHMARK(BM_PlayCachedEffectAllChannelsBusy);

@@ -5,7 +5,8 @@
 # holds the input focus (polled with xdotool); memory is VmRSS and VmHWM from
 # /proc once the window is up, and for the game again after a new game and
 # in chapter 4 (a game saved there by the recorded walkthrough, loaded
-# through the file dialog; the dialog's own cost is measured apart).
+# through the file dialog; the dialog's own cost is measured apart). Each
+# run measures every stage; the medians are printed with the load average.
 #
 #   bench/measure-window.sh [BUILD_DIR] [RUNS]
 set -eu
@@ -51,6 +52,32 @@ stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# Chapter 4: the walkthrough played up to its save in chapter 4 makes the file.
+sim=$(cd "$build/run" && pwd)/vaskelith-sim
+walk=$(cd "$(dirname "$0")/../tests/walkthroughs" && pwd)/difficulty1.script
+cut=$(grep -n '^menu 另存游戏' "$walk" | sed -n 4p | cut -d: -f1)
+(cd "$work" && head -n "$cut" "$walk" >part.script && "$sim" part.script >/dev/null 2>&1) || true
+save=$(find "$work/data" -name '*.scfg' | head -n 1)
+
+# Loads the save through the file dialog (opened and cancelled once first,
+# to measure what the dialog leaves behind) and notes the memory in chapter 4.
+chapter4() {
+    start "$game"
+    sleep 1
+    xdotool key ctrl+c
+    sleep 2
+    xdotool key Escape
+    sleep 1
+    echo "$(field_kb VmRSS "$pid")" >>"$work/game.dialog"
+    xdotool key ctrl+c
+    sleep 2
+    xdotool type --delay 10 "$save"
+    xdotool key Return
+    sleep 3
+    echo "$(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.ch4"
+    stop
+}
+
 for run in $(seq "$runs"); do
     # Alternate which goes first so that neither always meets a warm cache.
     for which in $( [ $((run % 2)) -eq 1 ] && echo "game baseline" || echo "baseline game"); do
@@ -66,6 +93,9 @@ for run in $(seq "$runs"); do
             xdotool key Return
             sleep 2
             echo "$(field_kb VmRSS "$pid") $(field_kb VmHWM "$pid")" >>"$work/game.new"
+            stop
+            [ -z "$save" ] || chapter4
+            continue
         else
             start "$baseline"
             sleep 1
@@ -75,40 +105,19 @@ for run in $(seq "$runs"); do
     done
 done
 
-# Chapter 4: the walkthrough played up to its save in chapter 4 makes the file.
-sim=$(cd "$build/run" && pwd)/vaskelith-sim
-walk=$(cd "$(dirname "$0")/../tests/walkthroughs" && pwd)/difficulty1.script
-cut=$(grep -n '^menu 另存游戏' "$walk" | sed -n 4p | cut -d: -f1)
-(cd "$work" && head -n "$cut" "$walk" >part.script && "$sim" part.script >/dev/null 2>&1) || true
-save=$(find "$work/data" -name '*.scfg' | head -n 1)
-if [ -n "$save" ]; then
-    start "$game"
-    sleep 1
-    xdotool key ctrl+c
-    sleep 2
-    xdotool key Escape
-    sleep 1
-    dialog_rss=$(field_kb VmRSS "$pid")
-    xdotool key ctrl+c
-    sleep 2
-    xdotool type --delay 10 "$save"
-    xdotool key Return
-    sleep 3
-    ch4_rss=$(field_kb VmRSS "$pid")
-    ch4_hwm=$(field_kb VmHWM "$pid")
-    stop
-fi
 col() { awk -v c="$1" '{ print $c }' "$2" | median; }
 g_ms=$(col 1 "$work/game.start"); b_ms=$(col 1 "$work/baseline.start")
 g_rss=$(col 2 "$work/game.start"); b_rss=$(col 2 "$work/baseline.start")
 g_hwm=$(col 3 "$work/game.start"); b_hwm=$(col 3 "$work/baseline.start")
 n_rss=$(col 1 "$work/game.new"); n_hwm=$(col 2 "$work/game.new")
-echo "medians of $runs runs (game / minimal Qt program)"
+echo "medians of $runs runs (game / minimal Qt program), load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "start-up to a focused window: $g_ms ms / $b_ms ms = $(echo "scale=2; $g_ms / $b_ms" | bc)"
 echo "VmRSS after start: $g_rss kB / $b_rss kB = $(echo "scale=2; $g_rss / $b_rss" | bc)"
 echo "VmHWM after start: $g_hwm kB / $b_hwm kB = $(echo "scale=2; $g_hwm / $b_hwm" | bc)"
 echo "after a new game: VmRSS $n_rss kB = $(echo "scale=2; $n_rss / $b_rss" | bc), VmHWM $n_hwm kB = $(echo "scale=2; $n_hwm / $b_hwm" | bc) of the baseline"
-if [ -n "${ch4_rss:-}" ]; then
+if [ -n "$save" ]; then
+    dialog_rss=$(col 1 "$work/game.dialog")
+    ch4_rss=$(col 1 "$work/game.ch4"); ch4_hwm=$(col 2 "$work/game.ch4")
     echo "after the load dialog was opened and cancelled: VmRSS $dialog_rss kB = $(echo "scale=2; $dialog_rss / $b_rss" | bc) of the baseline"
     echo "in chapter 4 (loaded): VmRSS $ch4_rss kB = $(echo "scale=2; $ch4_rss / $b_rss" | bc), VmHWM $ch4_hwm kB = $(echo "scale=2; $ch4_hwm / $b_hwm" | bc) of the baseline"
 else

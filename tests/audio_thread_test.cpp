@@ -94,7 +94,7 @@ TEST(AudioThread, WhatIsAskedWhileItOpensPlaysInOrderOnItsOwnThread) {
 }
 
 TEST(AudioThread, TheCallerNeverWaitsForABusyOutput) {
-    // An output stuck in a call, as SDL_mixer is while the device is locked
+    // An output stuck in a call, as the SDL output is while the device is locked
     // or a file is read: the game's calls still return at once.
     Heard heard;
     std::promise<void> unstick;

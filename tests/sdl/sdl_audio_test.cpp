@@ -5,7 +5,6 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
@@ -130,9 +129,9 @@ Level measure(const std::vector<std::int16_t>& frames) {
     return level;
 }
 
-bool waitUntilMusicEnds() {
+bool waitUntilMusicEnds(const AudioOutput& audio) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (Mix_PlayingMusic() != 0) {
+    while (sdlMusicPlaying(audio)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(10ms);
     }
@@ -182,13 +181,7 @@ protected:
     void open() {
         audio = openSdlAudio();
         ASSERT_EQ(dynamic_cast<SilentAudio*>(audio.get()), nullptr) << SDL_GetError();
-        int rate = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
-        ASSERT_EQ(rate, kOutputRate);
-        ASSERT_EQ(format, AUDIO_S16LSB);
-        ASSERT_EQ(channels, 2);
+        ASSERT_TRUE(sdlDeviceOpen(*audio));
     }
 
     // Closes the output, which flushes the disk driver's file, and reads it.
@@ -231,21 +224,25 @@ TEST_F(SdlAudioTest, EffectsMixOverEachOther) {
 }
 
 TEST_F(SdlAudioTest, NewEffectTakesTheOldestChannelWhenAllAreBusy) {
+    // Three lengths tell the cues apart: the first one asked for, the ones
+    // after it, and the one that finds every channel busy.
+    writeWav(dir / "first.wav", 4.0, 330, 1000);
     writeWav(dir / "long.wav", 3.0, 440, 1000);
     writeWav(dir / "short.wav", 2.0, 660, 1000);
     ASSERT_NO_FATAL_FAILURE(open());
-    const int channels = Mix_AllocateChannels(-1);
+    const int channels = sdlEffectChannels();
     EXPECT_GE(channels, 16) << "a crowded area sounds many cues at once";
-    for (int i = 0; i < channels; ++i) audio->playEffect(dir / "long.wav");
+    audio->playEffect(dir / "first.wav");
+    for (int i = 1; i < channels; ++i) audio->playEffect(dir / "long.wav");
     audio->playEffect(dir / "short.wav");
 
-    EXPECT_EQ(Mix_Playing(-1), channels);
-    std::map<Uint32, int> channelsByLength;
-    for (int channel = 0; channel < channels; ++channel) {
-        if (Mix_Playing(channel) != 0) ++channelsByLength[Mix_GetChunk(channel)->alen];
-    }
-    ASSERT_EQ(channelsByLength.size(), 2u) << "the last cue was dropped";
+    const std::vector<std::size_t> playing = sdlPlayingEffectBytes(*audio);
+    EXPECT_EQ(playing.size(), static_cast<std::size_t>(channels));
+    std::map<std::size_t, int> channelsByLength;
+    for (std::size_t bytes : playing) ++channelsByLength[bytes];
+    ASSERT_EQ(channelsByLength.size(), 2u) << "the last cue was dropped, or took a channel other than the oldest";
     EXPECT_EQ(channelsByLength.begin()->second, 1) << "the shorter cue plays on one channel";
+    EXPECT_EQ(channelsByLength.rbegin()->second, channels - 1) << "a later cue gave way instead of the oldest";
 }
 
 TEST_F(SdlAudioTest, EachEffectFileIsDecodedOnce) {
@@ -284,9 +281,9 @@ TEST_F(SdlAudioTest, MissingAndDamagedFilesAreSkippedSilently) {
         audio->playEffect(file);
         audio->playMusic(file, 1);
         audio->playMusic(file, -1);
-        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_FALSE(sdlMusicPlaying(*audio));
     }
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(sdlPlayingEffectBytes(*audio).empty());
     std::this_thread::sleep_for(300ms);
     const auto frames = closeAndListen();
     ASSERT_GT(frames.size(), 0u) << "the device never ran";
@@ -349,7 +346,6 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
     EXPECT_FALSE(audio->sounding());
     audio->rest();
     EXPECT_FALSE(sdlDeviceOpen(*audio));
-    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(sdlMixingThreads(0), 0) << "SDL still mixes silence";
     audio->stopEffects();
     audio->stopMusic();
@@ -362,7 +358,7 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
     EXPECT_EQ(sdlEffectDecodeCount(*audio), 1u) << "the decoded cue was kept";
     std::this_thread::sleep_for(500ms);
     audio->playMusic(dir / "tune.mp3", 1);
-    ASSERT_TRUE(waitUntilMusicEnds());
+    ASSERT_TRUE(waitUntilMusicEnds(*audio));
     const auto frames = closeAndListen();
     const std::size_t toneEnd = 2 * kOutputRate * 3 / 10;
     ASSERT_GT(frames.size(), toneEnd);
@@ -434,7 +430,7 @@ TEST_P(MusicPlayCount, MusicPlaysTheGivenNumberOfTimes) {
     writeMp3(dir / "tune.mp3", 0.3, 440, 10000);
     ASSERT_NO_FATAL_FAILURE(open());
     audio->playMusic(dir / "tune.mp3", count);
-    ASSERT_TRUE(waitUntilMusicEnds());
+    ASSERT_TRUE(waitUntilMusicEnds(*audio));
     std::this_thread::sleep_for(100ms);
     const Level level = measure(closeAndListen());
     EXPECT_NEAR(level.loudWindows, 30 * count, 5);
@@ -447,9 +443,9 @@ TEST_F(SdlAudioTest, EndlessMusicPlaysUntilStopped) {
     ASSERT_NO_FATAL_FAILURE(open());
     audio->playMusic(dir / "tune.mp3", -1);
     std::this_thread::sleep_for(1000ms);
-    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(sdlMusicPlaying(*audio));
     audio->stopMusic();
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(sdlMusicPlaying(*audio));
     std::this_thread::sleep_for(200ms);
     const auto frames = closeAndListen();
     EXPECT_GE(measure(frames).loudWindows, 50) << "one play is 30 windows";
@@ -465,12 +461,12 @@ TEST_F(SdlAudioTest, NewMusicReplacesThePlayingOneAndStartsFromTheBeginning) {
     // Asking for a file that cannot be played still ends the old music.
     audio->playMusic(dir / "tune.mp3", -1);
     audio->playMusic(dir / "missing.mp3", -1);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(sdlMusicPlaying(*audio));
 
     audio->playMusic(dir / "tune.mp3", -1);
     std::this_thread::sleep_for(500ms);
     audio->playMusic(dir / "tune.mp3", 1);
-    ASSERT_TRUE(waitUntilMusicEnds()) << "the endless music was not replaced";
+    ASSERT_TRUE(waitUntilMusicEnds(*audio)) << "the endless music was not replaced";
     // About 50 windows of the first play, then the whole second one (100):
     // going on from the middle would give about 100 in all.
     EXPECT_GE(measure(closeAndListen()).loudWindows, 125);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <system_error>
@@ -246,10 +247,13 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
 std::optional<std::string> QtPlatform::fileDialog(const FileDialogRequest& request) {
     const QPointer<QWidget> parent = dialogParent();
     std::optional<std::string> answer = runFileDialog(texts_, parent, request);
+    // The style's drawings of the dialog's buttons, lists and icons stay in
+    // Qt's pixmap cache (0.3 MB); the main window draws its few again.
+    QPixmapCache::clear();
 #ifdef __GLIBC__
     // The dialog's widgets, file list and icons are freed by now, but the C
     // library keeps the memory; handed back before a load or save derives
-    // its key (4 MB more), it no longer adds to the game's peak.
+    // its key (7 MB more), it no longer adds to the game's peak.
     malloc_trim(0);
 #endif
     afterModalDialog(parent);

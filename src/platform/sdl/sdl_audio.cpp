@@ -1,27 +1,41 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <mpg123.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vaskelith {
 namespace {
 
-// SDL_mixer starts a cue with the next buffer it mixes, so a footstep
-// follows its key by up to one buffer on our side (the sound server adds its
-// own). 256 frames at 44.1 kHz is 5.8 ms; mixing a full buffer of every
-// channel and the music takes a small part of that even on a loaded
-// machine. A device that refuses so small a buffer gets 512 (11.6 ms).
+// Every sound the game ships is 16-bit stereo at 44.1 kHz; the device is
+// asked for that format and SDL converts if the hardware differs, so the
+// mixer adds samples as they are in the files.
 constexpr int kFrequency = 44100;
-constexpr int kBufferFrames[] = {256, 512};
+constexpr int kChannels = 2;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kFrameBytes = kChannels * 2;
+
+// A cue starts with the next buffer mixed, so a footstep follows its key by
+// up to one buffer on our side (the sound server adds its own). 256 frames
+// at 44.1 kHz is 5.8 ms; mixing a full buffer of every channel and the
+// music takes a small part of that even on a loaded machine. A device that
+// refuses so small a buffer gets 512 (11.6 ms).
+constexpr Uint16 kBufferFrames[] = {256, 512};
 
 // Enough for a footstep, every alarm of a crowded area, hazards, shots and
 // hits at once; when they are all busy the oldest cue gives way.
 constexpr int kEffectChannels = 32;
+
+// Amplitude steps of a volume, as SDL's mixing function takes them.
+constexpr int kMaxVolume = SDL_MIX_MAXVOLUME;
 
 bool sdlOutputOpen = false;
 
@@ -30,17 +44,19 @@ bool sdlOutputOpen = false;
 // effects are decoded again when next asked for.
 constexpr std::size_t kEffectCacheBytes = 64u << 20;
 
-// SDL_mixer's volumes run from 0 to 128 in amplitude, as our percentages do.
+// Our volumes are percentages of amplitude, as SDL's 0 to 128 are.
 int mixerVolume(int percent) {
     const int clamped = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-    return (clamped * MIX_MAX_VOLUME + 50) / 100;
+    return (clamped * kMaxVolume + 50) / 100;
 }
 
 // A missing or damaged file is an ordinary event for the game, so release
 // builds say nothing; a debug build names it to help whoever lays out the files.
-void debugNote([[maybe_unused]] const char* what, [[maybe_unused]] const std::string& file = {}) {
+void debugNote([[maybe_unused]] const char* what, [[maybe_unused]] const std::string& file = {},
+               [[maybe_unused]] const char* why = nullptr) {
 #ifndef NDEBUG
-    std::fprintf(stderr, "vaskelith audio: %s%s%s: %s\n", what, file.empty() ? "" : " ", file.c_str(), SDL_GetError());
+    std::fprintf(stderr, "vaskelith audio: %s%s%s: %s\n", what, file.empty() ? "" : " ", file.c_str(),
+                 why != nullptr ? why : SDL_GetError());
 #endif
 }
 
@@ -50,49 +66,124 @@ std::string utf8Name(const std::filesystem::path& file) {
     return std::string(name.begin(), name.end());
 }
 
-// Opens the device with the smallest buffer it takes; false when none.
-bool openDevice() {
-    for (int frames : kBufferFrames)
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, frames) == 0) {
-            Mix_AllocateChannels(kEffectChannels);
-            return true;
-        }
-    return false;
-}
-
-struct DeviceFormat {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    bool operator==(const DeviceFormat&) const = default;
+// A decoded effect in the device's format.
+struct Chunk {
+    std::vector<Uint8> samples;
 };
 
-DeviceFormat deviceFormat() {
-    DeviceFormat f;
-    Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
-    return f;
+// Reads a WAV file into the device's format; null when it cannot be read.
+std::unique_ptr<Chunk> decodeWav(const std::string& name) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(name.c_str(), &spec, &data, &length) == nullptr) return nullptr;
+    auto chunk = std::make_unique<Chunk>();
+    SDL_AudioCVT cvt{};
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kFrequency);
+    if (built < 0) {
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    if (built == 0) {
+        chunk->samples.assign(data, data + length);
+    } else {
+        chunk->samples.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(chunk->samples.data(), data, length);
+        cvt.buf = chunk->samples.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_FreeWAV(data);
+            return nullptr;
+        }
+        chunk->samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+        chunk->samples.shrink_to_fit();
+    }
+    SDL_FreeWAV(data);
+    chunk->samples.resize(chunk->samples.size() / kFrameBytes * kFrameBytes);
+    return chunk;
 }
+
+// One MP3 file decoded as it plays, straight into the device's format
+// (libmpg123 turns mono into stereo and converts the rate), gapless: the
+// encoder's delay and padding are left out, so a loop joins seamlessly.
+class MusicStream {
+public:
+    static std::unique_ptr<MusicStream> open(const std::string& name) {
+        int error = MPG123_OK;
+        mpg123_handle* handle = mpg123_new(nullptr, &error);
+        if (handle == nullptr) return nullptr;
+        std::unique_ptr<MusicStream> music(new MusicStream(handle));
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+        if (mpg123_format_none(handle) != MPG123_OK ||
+            mpg123_format(handle, kFrequency, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+            mpg123_open(handle, name.c_str()) != MPG123_OK)
+            return nullptr;
+        // A file that holds no frame (empty, damaged) is no music.
+        long rate = 0;
+        int channels = 0;
+        int encoding = 0;
+        if (mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK) return nullptr;
+        return music;
+    }
+
+    ~MusicStream() {
+        mpg123_close(handle_);
+        mpg123_delete(handle_);
+    }
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
+
+    // Fills `out` with the next bytes of the piece, from its start again as
+    // long as plays are left; returns the bytes filled (fewer at the end).
+    std::size_t read(Uint8* out, std::size_t bytes, int& playsLeft) {
+        std::size_t filled = 0;
+        bool restarted = false;  // and nothing heard since
+        int idle = 0;
+        while (filled < bytes && playsLeft != 0) {
+            std::size_t done = 0;
+            const int result = mpg123_read(handle_, out + filled, bytes - filled, &done);
+            filled += done;
+            if (done > 0) restarted = false;
+            if ((result == MPG123_OK || result == MPG123_NEW_FORMAT) && ++idle < 8) {
+                if (done > 0) idle = 0;
+                continue;
+            }
+            // The end of the file, or a frame it cannot decode: one play is
+            // over. A piece that gives nothing from its start ends there.
+            idle = 0;
+            if (playsLeft > 0) --playsLeft;
+            if (playsLeft == 0) break;
+            if (restarted || mpg123_seek(handle_, 0, SEEK_SET) < 0) {
+                playsLeft = 0;
+                break;
+            }
+            restarted = true;
+        }
+        return filled;
+    }
+
+private:
+    explicit MusicStream(mpg123_handle* handle) : handle_(handle) {}
+    mpg123_handle* handle_;
+};
 
 class SdlAudio final : public AudioOutput {
 public:
-    SdlAudio() : format_(deviceFormat()) {
-        sdlOutputOpen = true;
-        // SDL_mixer keeps the music volume across outputs; the game takes a
-        // new output to start at full level.
-        Mix_VolumeMusic(MIX_MAX_VOLUME);
-    }
+    // Takes SDL's audio subsystem, which the caller has started, for its
+    // lifetime.
+    SdlAudio() { sdlOutputOpen = true; }
 
     ~SdlAudio() override {
-        if (deviceOpen_) Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (Chunks* chunks : {&effects_, &musicSamples_})
-            for (auto& [name, cached] : chunks->byName)
-                if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
-        if (music_ != nullptr) Mix_FreeMusic(music_);
-        if (deviceOpen_) Mix_CloseAudio();
-        Mix_Quit();
+        closeDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlOutputOpen = false;
+    }
+
+    // Opens the default device and starts mixing; false when none opens.
+    bool start() {
+        if (!openDevice()) return false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
     }
 
     SdlAudio(const SdlAudio&) = delete;
@@ -103,30 +194,30 @@ public:
     void playEffectAtMusicVolume(const std::filesystem::path& file) override { play(musicSamples_, file); }
 
     void setMusicVolume(int percent) override {
+        const Lock lock(device_);
         musicVolume_ = mixerVolume(percent);
-        if (deviceOpen_) Mix_VolumeMusic(musicVolume_);
-        setVolume(musicSamples_, mixerVolume(percent));
+        musicSamples_.volume = musicVolume_;
     }
 
-    void setEffectsVolume(int percent) override { setVolume(effects_, mixerVolume(percent)); }
+    void setEffectsVolume(int percent) override {
+        const Lock lock(device_);
+        effects_.volume = mixerVolume(percent);
+    }
 
     void playMusic(const std::filesystem::path& file, int playCount) override {
         try {
             releaseMusic();
             if (playCount == 0 || !wake()) return;
             const std::string name = utf8Name(file);
-            music_ = Mix_LoadMUS(name.c_str());
-            if (music_ == nullptr) {
-                debugNote("cannot open music", name);
+            std::unique_ptr<MusicStream> music = MusicStream::open(name);
+            if (!music) {
+                debugNote("cannot open music", name, "not an MP3 file");
                 return;
             }
-            // SDL_mixer 2.6 counts plays, not repeats: 1 plays once, 3 three
-            // times, -1 until halted. It also plays 0 once, so a count of 0
-            // returned above.
-            if (Mix_PlayMusic(music_, playCount < 0 ? -1 : playCount) != 0) {
-                debugNote("cannot play music", name);
-                releaseMusic();
-            }
+            if (musicBuffer_.empty()) musicBuffer_.resize(static_cast<std::size_t>(bufferBytes_));
+            const Lock lock(device_);
+            music_ = std::move(music);
+            musicPlaysLeft_ = playCount < 0 ? -1 : playCount;
         } catch (...) {
             // Out of memory for a file name: the music stays stopped.
         }
@@ -136,76 +227,173 @@ public:
 
     // The chunks stay cached: the game goes on with the same cues.
     void stopEffects() override {
-        if (deviceOpen_) Mix_HaltChannel(-1);
+        const Lock lock(device_);
+        for (Channel& channel : channels_) channel = {};
     }
 
-    bool sounding() override { return deviceOpen_ && (Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0); }
+    bool sounding() override {
+        if (device_ == 0) return false;
+        const Lock lock(device_);
+        return playingEffects() > 0 || musicPlaying();
+    }
 
     // Closing the device ends SDL's mixing thread, which would otherwise
     // wake for every buffer to mix silence: SDL's own pause keeps it running.
     // The decoded effects stay cached.
     void rest() override {
-        if (!deviceOpen_ || sounding()) return;
+        if (device_ == 0 || sounding()) return;
         releaseMusic();
-        Mix_CloseAudio();
-        deviceOpen_ = false;
+        closeDevice();
     }
 
     std::size_t decodeCount() const { return decodes_; }
-    bool deviceOpen() const { return deviceOpen_; }
+    bool deviceOpen() const { return device_ != 0; }
+
+    std::vector<std::size_t> playingEffectBytes() const {
+        const Lock lock(device_);
+        std::vector<std::size_t> bytes;
+        for (const Channel& channel : channels_)
+            if (channel.chunk != nullptr) bytes.push_back(channel.chunk->samples.size());
+        return bytes;
+    }
+
+    bool musicPlayingNow() const {
+        const Lock lock(device_);
+        return musicPlaying();
+    }
+
+    // SDL's mixing thread asks for each buffer here.
+    static void SDLCALL mixCallback(void* self, Uint8* stream, int bytes) {
+        static_cast<SdlAudio*>(self)->mix(stream, bytes);
+    }
 
 private:
-    // Decoded files and the volume every chunk of them plays at. The
-    // channels stay at full volume: a chunk carries its own, so that a
-    // sample of the music level can share the channels with the cues.
-    // They are kept while among the recently played, up to the cache bound.
+    // Holds SDL's mixing thread off while the channels change; nothing to
+    // hold once the device rests.
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID device) : device_(device) {
+            if (device_ != 0) SDL_LockAudioDevice(device_);
+        }
+        ~Lock() {
+            if (device_ != 0) SDL_UnlockAudioDevice(device_);
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID device_;
+    };
+
+    // Decoded files and the volume every chunk of them plays at, read at
+    // each buffer, so that a change reaches the cues already sounding and a
+    // sample of the music level shares the channels with the cues. The
+    // chunks are kept while among the recently played, up to the cache bound.
     struct Cached {
-        Mix_Chunk* chunk;
+        std::unique_ptr<Chunk> chunk;
         std::list<std::string>::iterator use;
-        std::size_t bytes;
     };
     struct Chunks {
         std::unordered_map<std::string, Cached> byName;
         std::list<std::string> recent;  // most recently played first
         std::size_t bytes = 0;
-        int volume = MIX_MAX_VOLUME;
+        int volume = kMaxVolume;
     };
+
+    struct Channel {
+        const Chunk* chunk = nullptr;
+        const Chunks* group = nullptr;
+        std::size_t position = 0;
+        unsigned long long started = 0;
+    };
+
+    // Music first, then the channels in order, each added with clipping.
+    void mix(Uint8* stream, int bytes) {
+        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+        for (std::size_t at = 0; music_ && musicPlaysLeft_ != 0 && at < static_cast<std::size_t>(bytes);) {
+            const std::size_t want = std::min(static_cast<std::size_t>(bytes) - at, musicBuffer_.size());
+            const std::size_t got = music_->read(musicBuffer_.data(), want, musicPlaysLeft_);
+            if (got == 0) break;
+            SDL_MixAudioFormat(stream + at, musicBuffer_.data(), kFormat, static_cast<Uint32>(got), musicVolume_);
+            at += got;
+        }
+        for (Channel& channel : channels_) {
+            if (channel.chunk == nullptr) continue;
+            const std::size_t left = channel.chunk->samples.size() - channel.position;
+            const std::size_t now = std::min(left, static_cast<std::size_t>(bytes));
+            SDL_MixAudioFormat(stream, channel.chunk->samples.data() + channel.position, kFormat,
+                               static_cast<Uint32>(now), channel.group->volume);
+            channel.position += now;
+            if (channel.position >= channel.chunk->samples.size()) channel = {};
+        }
+    }
+
+    int playingEffects() const {
+        int playing = 0;
+        for (const Channel& channel : channels_)
+            if (channel.chunk != nullptr) ++playing;
+        return playing;
+    }
+
+    bool musicPlaying() const { return music_ && musicPlaysLeft_ != 0; }
+
+    bool openDevice() {
+        for (Uint16 frames : kBufferFrames) {
+            SDL_AudioSpec want{};
+            want.freq = kFrequency;
+            want.format = kFormat;
+            want.channels = kChannels;
+            want.samples = frames;
+            want.callback = mixCallback;
+            want.userdata = this;
+            SDL_AudioSpec have{};
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (device_ != 0) {
+                bufferBytes_ = static_cast<int>(have.size);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void closeDevice() {
+        if (device_ == 0) return;
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        for (Channel& channel : channels_) channel = {};
+        music_.reset();
+    }
 
     // Takes the device back after a rest. Opening it again is the same
     // opening as at start-up, without the driver's: a few milliseconds.
     bool wake() {
-        if (deviceOpen_) return true;
+        if (device_ != 0) return true;
         if (!openDevice()) {
             debugNote("cannot open the audio device again");
             return false;
         }
-        deviceOpen_ = true;
-        Mix_VolumeMusic(musicVolume_);
-        // Effects were decoded for the device's format; another one takes
-        // them decoded again.
-        if (deviceFormat() != format_) {
-            format_ = deviceFormat();
-            for (Chunks* chunks : {&effects_, &musicSamples_}) {
-                for (auto& [name, cached] : chunks->byName)
-                    if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
-                chunks->byName.clear();
-                chunks->recent.clear();
-                chunks->bytes = 0;
-            }
-        }
+        if (musicBuffer_.size() != static_cast<std::size_t>(bufferBytes_)) musicBuffer_.clear();
+        SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
     void play(Chunks& chunks, const std::filesystem::path& file) {
         try {
             if (!wake()) return;
-            Mix_Chunk* chunk = load(chunks, utf8Name(file));
-            if (chunk == nullptr) return;
-            if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
-            // Every channel is busy: the newest cue matters more to the
-            // player than the tail of the oldest one.
-            const int oldest = Mix_GroupOldest(-1);
-            Mix_PlayChannel(oldest, chunk, 0);
+            const Chunk* chunk = load(chunks, utf8Name(file));
+            if (chunk == nullptr || chunk->samples.empty()) return;
+            const Lock lock(device_);
+            // The first free channel; when every one is busy the newest cue
+            // matters more to the player than the tail of the oldest one.
+            Channel* target = nullptr;
+            for (Channel& channel : channels_) {
+                if (channel.chunk == nullptr) {
+                    target = &channel;
+                    break;
+                }
+                if (target == nullptr || channel.started < target->started) target = &channel;
+            }
+            *target = Channel{chunk, &chunks, 0, ++cues_};
         } catch (...) {
             // Out of memory for the cache: this cue stays silent.
         }
@@ -213,69 +401,68 @@ private:
 
     // Decodes a file once; a file that failed is remembered as null so that
     // a missing footstep is not looked for again at every step.
-    Mix_Chunk* load(Chunks& chunks, const std::string& name) {
+    const Chunk* load(Chunks& chunks, const std::string& name) {
         const auto found = chunks.byName.find(name);
         if (found != chunks.byName.end()) {
             chunks.recent.splice(chunks.recent.begin(), chunks.recent, found->second.use);
-            return found->second.chunk;
+            return found->second.chunk.get();
         }
         ++decodes_;
-        Mix_Chunk* chunk = Mix_LoadWAV(name.c_str());
-        if (chunk == nullptr)
-            debugNote("cannot open effect", name);
-        else
-            Mix_VolumeChunk(chunk, chunks.volume);
+        std::unique_ptr<Chunk> chunk = decodeWav(name);
+        if (!chunk) debugNote("cannot open effect", name);
         chunks.recent.push_front(name);
-        const std::size_t bytes = chunk != nullptr ? chunk->alen : 0;
-        chunks.byName.emplace(name, Cached{chunk, chunks.recent.begin(), bytes});
-        chunks.bytes += bytes;
+        const Chunk* loaded = chunk.get();
+        chunks.bytes += chunk ? chunk->samples.size() : 0;
+        chunks.byName.emplace(name, Cached{std::move(chunk), chunks.recent.begin()});
         trim(chunks);
-        return chunk;
+        return loaded;
     }
 
     // Frees the least recently played chunks until the cache fits; one that
     // is sounding now stays, as freeing it would cut it off.
-    static void trim(Chunks& chunks) {
+    void trim(Chunks& chunks) {
         auto it = chunks.recent.end();
         while (chunks.bytes > kEffectCacheBytes && it != chunks.recent.begin()) {
             --it;
             const auto cached = chunks.byName.find(*it);
-            if (cached->second.chunk == nullptr || sounding(cached->second.chunk)) continue;
-            chunks.bytes -= cached->second.bytes;
-            Mix_FreeChunk(cached->second.chunk);
+            const Chunk* chunk = cached->second.chunk.get();
+            if (chunk == nullptr || sounding(chunk)) continue;
+            chunks.bytes -= chunk->samples.size();
             chunks.byName.erase(cached);
             it = chunks.recent.erase(it);
         }
     }
 
-    static bool sounding(Mix_Chunk* chunk) {
-        for (int channel = 0; channel < kEffectChannels; ++channel)
-            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+    bool sounding(const Chunk* chunk) {
+        const Lock lock(device_);
+        for (const Channel& channel : channels_)
+            if (channel.chunk == chunk) return true;
         return false;
     }
 
-    // Also reaches the chunks that are playing: a change is heard at once.
-    static void setVolume(Chunks& chunks, int volume) {
-        chunks.volume = volume;
-        for (auto& [name, cached] : chunks.byName)
-            if (cached.chunk != nullptr) Mix_VolumeChunk(cached.chunk, volume);
-    }
-
+    // The decoder is closed after the lock is let go, so that the mixing
+    // thread never waits for it.
     void releaseMusic() {
-        if (music_ == nullptr) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+        std::unique_ptr<MusicStream> old;
+        const Lock lock(device_);
+        old = std::move(music_);
+        musicPlaysLeft_ = 0;
     }
 
+    SDL_AudioDeviceID device_ = 0;
+    int bufferBytes_ = 0;
     Chunks effects_;
     Chunks musicSamples_;
-    Mix_Music* music_ = nullptr;
-    DeviceFormat format_;
-    bool deviceOpen_ = true;
-    int musicVolume_ = MIX_MAX_VOLUME;
+    std::array<Channel, kEffectChannels> channels_{};
+    unsigned long long cues_ = 0;
+    std::unique_ptr<MusicStream> music_;
+    int musicPlaysLeft_ = 0;
+    int musicVolume_ = kMaxVolume;
+    std::vector<Uint8> musicBuffer_;
     std::size_t decodes_ = 0;
 };
+
+const SdlAudio* sdlAudio(const AudioOutput& output) { return dynamic_cast<const SdlAudio*>(&output); }
 
 }  // namespace
 
@@ -291,24 +478,34 @@ std::unique_ptr<AudioOutput> openSdlAudio() {
         debugNote("no audio driver");
         return std::make_unique<SilentAudio>();
     }
-    if (!openDevice()) {
+    auto audio = std::make_unique<SdlAudio>();
+    if (!audio->start()) {
         debugNote("no audio device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentAudio>();
+        return std::make_unique<SilentAudio>();  // the subsystem ends with `audio`
     }
-    // Without the MP3 decoder effects still play; music stays silent.
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) debugNote("no MP3 decoder");
-    return std::make_unique<SdlAudio>();
+    return audio;
 }
 
 std::size_t sdlEffectDecodeCount(const AudioOutput& audio) {
-    const auto* sdl = dynamic_cast<const SdlAudio*>(&audio);
+    const SdlAudio* sdl = sdlAudio(audio);
     return sdl != nullptr ? sdl->decodeCount() : 0;
 }
 
 bool sdlDeviceOpen(const AudioOutput& audio) {
-    const auto* sdl = dynamic_cast<const SdlAudio*>(&audio);
+    const SdlAudio* sdl = sdlAudio(audio);
     return sdl != nullptr && sdl->deviceOpen();
+}
+
+int sdlEffectChannels() { return kEffectChannels; }
+
+std::vector<std::size_t> sdlPlayingEffectBytes(const AudioOutput& audio) {
+    const SdlAudio* sdl = sdlAudio(audio);
+    return sdl != nullptr ? sdl->playingEffectBytes() : std::vector<std::size_t>{};
+}
+
+bool sdlMusicPlaying(const AudioOutput& audio) {
+    const SdlAudio* sdl = sdlAudio(audio);
+    return sdl != nullptr && sdl->musicPlayingNow();
 }
 
 }  // namespace vaskelith

@@ -1,10 +1,12 @@
 #pragma once
-// Sound output through SDL_mixer: effects mixed over each other on their own
-// channels, one MP3 stream for music. SDL_mixer's state is process-wide, so
-// at most one SDL output is open at a time.
+// Sound output on SDL's audio device: effects mixed over each other on
+// channels of their own, one MP3 stream (libmpg123) for music, mixed by us
+// in SDL's callback. SDL's audio subsystem is process-wide, so at most one
+// SDL output is open at a time.
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/audio_output.h"
 
@@ -22,5 +24,13 @@ std::size_t sdlEffectDecodeCount(const AudioOutput& audio);
 // For tests: whether `audio` holds its device (not resting). False for an
 // output that is not an SDL output.
 bool sdlDeviceOpen(const AudioOutput& audio);
+
+// For tests: how many effects can sound at once.
+int sdlEffectChannels();
+
+// For tests: the length in bytes of each effect sounding now, one entry a
+// busy channel; whether music plays.
+std::vector<std::size_t> sdlPlayingEffectBytes(const AudioOutput& audio);
+bool sdlMusicPlaying(const AudioOutput& audio);
 
 }  // namespace vaskelith
