@@ -438,5 +438,21 @@
     X(EnemyDefeated, "name,xp") \
     X(NoEnemyInReach, "") \
     X(ClipRoundsLost, "n") \
+    /* Said after a report, as messages of their own */ \
+    X(LookWallSteps, "n") \
+    X(LookWallAdjacent, "") \
+    X(HandNoCategory, "") \
+    X(HandEmptyCarried, "kind") \
+    X(HandEmptyNothing, "kind") \
+    X(KindWeapons, "") \
+    X(KindSupplies, "") \
+    X(KindArmour, "") \
+    X(KindTools, "") \
+    X(ArmourNotWorn, "item") \
+    X(ArmourNotWornOther, "item,worn") \
+    X(ArmourWorn, "item") \
+    X(ToolOpens, "list") \
+    X(ToolOpensLock, "lock,area,x,y") \
+    X(ToolOpensJoin, "") \
     /* end */
 // clang-format on
