@@ -33,6 +33,7 @@ const MenuEntry kEntries[] = {
     {MenuItem::Instructions, Text::MenuHelp, Text::MenuInstructions, 0, false, nullptr},
     {MenuItem::Guide, Text::MenuHelp, Text::MenuGuide, 0, false, nullptr},
     {MenuItem::SoundTest, Text::MenuHelp, Text::MenuSoundTest, 0, false, nullptr},
+    {MenuItem::AllSounds, Text::MenuHelp, Text::MenuAllSounds, 0, false, nullptr},
     {MenuItem::About, Text::MenuHelp, Text::MenuAbout, 0, false, nullptr},
 };
 

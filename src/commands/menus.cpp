@@ -1,13 +1,17 @@
 #include "commands/menus.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
 #include "chapters/pause.h"
+#include "checks/sound_descriptions.h"
 #include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "commands/volume_keys.h"
@@ -17,6 +21,7 @@
 #include "shell/messages.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
+#include "world/decimal.h"
 #include "world/embedded_data.h"
 
 namespace vaskelith {
@@ -95,6 +100,22 @@ void directSpeechSwitch(Game& g) {
     g.speechOn = true;
 }
 
+void openAllSounds(Game& g) {
+    const std::vector<DescribedSound> sounds = describedSounds(g.texts);
+    std::vector<std::pair<std::string, std::string>> items{{g.texts[Text::AllSoundsHowTo], ""}};
+    for (const SoundGroup group : kSoundGroups) {
+        const auto count =
+            std::count_if(sounds.begin(), sounds.end(), [group](const DescribedSound& d) { return d.group == group; });
+        if (count == 0) continue;
+        items.emplace_back(g.texts.format(Text::AllSoundsGroup, {{"group", g.texts[soundGroupName(group)]},
+                                                                 {"n", decimal(static_cast<int>(count))}}),
+                           "");
+        for (const DescribedSound& d : sounds)
+            if (d.group == group) items.emplace_back(d.description, d.name);
+    }
+    openSoundList(g, std::move(items));
+}
+
 void showAbout(Game& g) {
     g.platform.messageBox(g.texts.format(Text::About, {{"version", VASKELITH_VERSION}}), g.texts[Text::AboutTitle],
                           false);
@@ -134,6 +155,7 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;
         case MenuItem::SoundTest: openSoundTest(g); break;
+        case MenuItem::AllSounds: openAllSounds(g); break;
         case MenuItem::About: showAbout(g); break;
     }
 }

@@ -80,6 +80,7 @@ enum class MenuItem {
     Instructions,
     Guide,
     SoundTest,
+    AllSounds,
     About,
 };
 
