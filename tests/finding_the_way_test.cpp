@@ -299,3 +299,32 @@ TEST(FindingTheWay, AKeyNamesTheLocksMetThatItOpens) {
     h.character(U'q');
     EXPECT_EQ(h.messageLine(), "它能打开走廊（X5，Y8）的铁门。");
 }
+
+// The menu 寻路 says what its keys say; with no game running it is refused
+// as the keys are.
+TEST(FindingTheWay, TheWayMenuSaysWhatItsKeysSay) {
+    const struct {
+        MenuItem item;
+        char32_t key;
+    } cases[] = {{MenuItem::Enemies, U'r'},          {MenuItem::Survey, U'v'}, {MenuItem::NextLandmark, U'n'},
+                 {MenuItem::PreviousLandmark, U'b'}, {MenuItem::Target, U'm'}, {MenuItem::WayToTarget, U'g'}};
+    for (const auto& c : cases) {
+        Harness idle;
+        idle.menu(c.item);
+        EXPECT_EQ(idle.sounds(), (std::vector<std::string>{"ban"})) << static_cast<int>(c.item);
+
+        std::string said[2];
+        for (int byMenu = 0; byMenu < 2; ++byMenu) {
+            Harness h;
+            AreaRecord& a = h.startInArea(6, 6, 1, 1);
+            a.map[4][5].weaponType = 2;
+            a.enemies[1] = enemyAt("哨兵", 1, 3, 3);
+            h.character(U'v');
+            h.character(U'n');
+            byMenu != 0 ? h.menu(c.item) : h.character(c.key);
+            said[byMenu] = h.messageLine();
+        }
+        EXPECT_EQ(said[1], said[0]) << static_cast<int>(c.key);
+        EXPECT_FALSE(said[1].empty());
+    }
+}

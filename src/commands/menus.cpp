@@ -12,9 +12,12 @@
 #include "chapters/new_game.h"
 #include "chapters/pause.h"
 #include "checks/sound_descriptions.h"
+#include "combat/enemy_report.h"
 #include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "commands/volume_keys.h"
+#include "exploration/survey.h"
+#include "exploration/way_to_target.h"
 #include "saving/save_load.h"
 #include "saving/settings.h"
 #include "shell/game.h"
@@ -121,6 +124,19 @@ void showAbout(Game& g) {
                           false);
 }
 
+namespace {
+// The reports of the play keys speak of the area the player stands in:
+// with no chapter running there is none, and the menu item is refused as
+// the keys are (the action list takes none then).
+void inGame(Game& g, void (*report)(Game&)) {
+    if (g.s.currentChapter < 1 || g.s.currentAreaIndex < 1) {
+        playSound(g, "ban");
+        return;
+    }
+    report(g);
+}
+}  // namespace
+
 void menuCommand(Game& g, MenuItem item) {
     switch (item) {
         case MenuItem::NewGame: newGame(g); break;
@@ -151,6 +167,12 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::PreviousMessage: previousMessage(g); break;
         case MenuItem::NextMessage: nextMessage(g); break;
         case MenuItem::FirstMessage: firstMessage(g); break;
+        case MenuItem::Enemies: inGame(g, reportEnemies); break;
+        case MenuItem::Survey: inGame(g, surveyCommand); break;
+        case MenuItem::NextLandmark: inGame(g, nextLandmark); break;
+        case MenuItem::PreviousLandmark: inGame(g, previousLandmark); break;
+        case MenuItem::Target: inGame(g, targetLandmark); break;
+        case MenuItem::WayToTarget: inGame(g, wayCommand); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;

@@ -521,5 +521,12 @@
     X(SoundDescError, "") \
     X(SoundDescMusicSample, "") \
     X(MenuAllSounds, "") \
+    X(MenuWay, "") \
+    X(MenuEnemies, "") \
+    X(MenuSurvey, "") \
+    X(MenuNextLandmark, "") \
+    X(MenuPreviousLandmark, "") \
+    X(MenuTarget, "") \
+    X(MenuWayToTarget, "") \
     /* end */
 // clang-format on
