@@ -47,6 +47,7 @@ foreach(line IN LISTS expectations)
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
 
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 # Every sound the walkthrough played can be learnt beforehand: the list of
 # every sound (the sound test's second list) names it with a description.
 execute_process(COMMAND ${SIM} --list-sounds OUTPUT_VARIABLE listed RESULT_VARIABLE result)
