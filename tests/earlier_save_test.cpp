@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/harness.h"
 
@@ -22,7 +23,12 @@ TEST(EarlierSave, ASaveOfAnEarlierBuildLoadsMidChapter) {
     Harness h(configIn(dir));
     h.answer("file " + save.string());
     h.menu(MenuItem::ContinueGame);
-    EXPECT_EQ(h.messageLine(), "游戏已读取");
+    // The load is told, then where the game goes on: areas share names, the
+    // cell tells them apart.
+    const std::vector<std::string> said = h.messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], "游戏已读取");
+    EXPECT_EQ(said.back(), "走廊：X3；Y2；这里有门;");
     EXPECT_EQ(h.s.playerName, "林峰");
     EXPECT_EQ(h.s.currentChapter, 2);
     EXPECT_EQ(h.s.currentAreaIndex, 10);
@@ -41,7 +47,7 @@ TEST(EarlierSave, ASaveOfAnEarlierBuildLoadsMidChapter) {
     Harness other(configIn(dir));
     other.answer("file " + save.string());
     other.menu(MenuItem::ContinueGame);
-    EXPECT_NE(other.messageLine(), "游戏已读取");
+    for (const std::string& m : other.messages()) EXPECT_NE(m, "游戏已读取");
     EXPECT_EQ(other.s.currentChapter, 0);
     fs::remove_all(dir);
 }

@@ -36,7 +36,8 @@ TEST(Examining, TakesEveryItemInKindOrderWithItsOwnSoundAndRecord) {
     h.key(kKeyEnter);
 
     EXPECT_EQ(h.sounds(), (Lines{"gun", "getthing", "getarmor", "key"}));
-    EXPECT_EQ(h.messages(), (Lines{"A得到了手枪", "A得到了一份恢复剂-II", "A得到了一份铁甲", "A得到了小钥匙"}));
+    EXPECT_EQ(h.messages(), (Lines{"A得到了手枪", "A得到了一份恢复剂-II", "A得到了一份铁甲",
+                                   "铁甲还没有穿上：按s选到甲胄，再按d穿上。", "A得到了小钥匙"}));
     EXPECT_EQ(h.s.weaponSlots[1], h.s.content().weaponTypes[2]);
     EXPECT_EQ(h.s.supplySlots[1], h.s.content().supplyTypes[3]);
     EXPECT_EQ(h.s.armorSlots[1], h.s.content().armorTypes[2]);
@@ -177,7 +178,10 @@ TEST(Examining, FullSlotsRefuseOnlyTheirKindAndTheRestIsTaken) {
         Lines expected = all;
         expected[static_cast<std::size_t>(c.kind - 1)] = "cant";
         EXPECT_EQ(h.sounds(), expected) << "no lock2 or cant of Enter's own after a failed take";
-        const Lines messages = h.messages();
+        Lines messages = h.messages();
+        // Armour taken is followed by a note that it is not worn yet.
+        const auto notes = std::erase_if(messages, [](const std::string& m) { return m.ends_with("再按d穿上。"); });
+        EXPECT_EQ(notes, c.kind == kArmorItem ? 0u : 1u);
         ASSERT_EQ(messages.size(), 4u);
         EXPECT_EQ(messages[static_cast<std::size_t>(c.kind - 1)], c.message);
         const int left[] = {cell.weaponType, cell.supplyType, cell.armorType, cell.toolType};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/enemy_clock.h"
 #include "combat/enemy_report.h"
@@ -181,4 +182,149 @@ TEST(FindingTheWay, WordsForWhatJustHappened) {
     enemyTick(h.game);
     ASSERT_FALSE(h.messages().empty());
     EXPECT_EQ(h.messages().front(), "哨兵被打败了，获得5点经验");
+}
+
+// An empty look is followed by how far the player can walk that way: to the
+// edge, or to an obstacle with no name. A look that finds something says no
+// more than it did.
+TEST(FindingTheWay, AnEmptyLookSaysTheStepsToTheWall) {
+    Harness h;
+    AreaRecord& a = h.startInArea(5, 6, 2, 3);
+    a.map[2][5].kind = kObstacle;  // an unnamed wall two cells north
+    a.map[2][1].weaponType = 2;    // something two cells south
+    const struct {
+        int key;
+        std::vector<std::string> said;
+    } cases[] = {
+        {kKeyLeft, {"西：", "1步到墙"}},
+        {kKeyRight, {"东：", "3步到墙"}},
+        {kKeyUp, {"北：", "1步到墙"}},
+        {kKeyDown, {"南：2步远有" + h.s.content().weaponTypes[2].name + "；"}},
+    };
+    for (const auto& c : cases) {
+        h.clear();
+        h.key(c.key, kCtrl);
+        EXPECT_EQ(h.messages(), c.said) << c.key;
+    }
+    h.s.playerX = 1;
+    h.clear();
+    h.key(kKeyLeft, kCtrl);
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"西：", "面前就是墙"}));
+}
+
+// "q" keeps its own line (empty when nothing is in hand) and then says what
+// is missing and how to get it.
+TEST(FindingTheWay, DescribingAnEmptyHandSaysSo) {
+    Harness h;
+    h.startInArea(5, 5, 1, 1);
+    h.character(U'q');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"", "还没有选物品类别，按s或w选一类。"}));
+    h.s.selectedCategory = 1;
+    h.clear();
+    h.character(U'q');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"", "身上没有兵器。"}));
+    h.s.armorSlots[1] = h.s.content().armorTypes[1];
+    h.s.selectedCategory = 3;
+    h.clear();
+    h.character(U'q');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"", "手中没有甲胄，按d拿起一件。"}));
+    EXPECT_EQ(h.sounds(), (std::vector<std::string>{"check"}));
+}
+
+// Taking armour does not put it on, and the player hears so; taking it in
+// hand does.
+TEST(FindingTheWay, ArmourTakenIsNotYetWorn) {
+    Harness h;
+    AreaRecord& a = h.startInArea(5, 5, 1, 1);
+    const std::string first = h.s.content().armorTypes[1].name;
+    const std::string second = h.s.content().armorTypes[2].name;
+    a.map[1][1].armorType = 1;
+    a.map[2][1].armorType = 2;
+    h.key(kKeyEnter);
+    EXPECT_EQ(h.messageLine(), first + "还没有穿上：按s选到甲胄，再按d穿上。");
+    h.s.selectedCategory = 3;
+    h.clear();
+    h.character(U'd');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{first, "穿上了" + first}));
+    h.s.playerX = 2;
+    h.key(kKeyEnter);
+    EXPECT_EQ(h.messageLine(), second + "还没有穿上，身上穿的是" + first + "。");
+    h.prefs.instantInfoOff = 1;  // an outcome of an action, not a report
+    h.clear();
+    h.character(U'd');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{second}));
+    EXPECT_EQ(h.s.currentArmor.name, second);
+}
+
+// A key names the locks it opens once the player has met them — tried, or
+// seen locked in a survey — and forgets one once it is open. A lock never
+// met stays unnamed, so "q" gives nothing away.
+TEST(FindingTheWay, AKeyNamesTheLocksMetThatItOpens) {
+    Harness h;
+    AreaRecord& a = h.startInArea(10, 10, 5, 5);
+    a.map[5][8].kind = kPassage;  // a locked door north
+    a.map[5][8].objectName = "铁门";
+    a.map[5][8].lockNumber = 1;
+    a.map[5][8].exitArea = 1;
+    a.map[5][8].exitX = 5;
+    a.map[5][8].exitY = 5;
+    a.map[2][5].containerName = "箱子";  // a locked chest west, unnamed
+    a.map[2][5].lockNumber = 1;
+    a.map[2][5].supplyType = 1;
+    a.map[8][5].containerName = "柜子";  // a chest for another key
+    a.map[8][5].lockNumber = 2;
+    a.map[8][5].supplyType = 1;
+    h.s.toolSlots[1] = h.s.content().toolTypes[1];
+    h.s.toolSlot = 1;
+    h.s.currentTool = h.s.toolSlots[1];
+    h.s.selectedCategory = 4;
+    const std::string about = h.s.currentTool.name + ":" + h.s.currentTool.description;
+
+    h.character(U'q');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{about}));
+
+    h.s.playerX = 2;  // tried: the chest will not open
+    h.key(kKeyEnter);
+    h.clear();
+    h.character(U'q');
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{about, "它能打开走廊（X2，Y5）的箱子。"}));
+
+    h.character(U'v');  // the survey sees the locked door and the other chest
+    h.clear();
+    h.character(U'q');
+    EXPECT_EQ(h.messageLine(), "它能打开走廊（X2，Y5）的箱子、走廊（X5，Y8）的铁门。");
+
+    h.character(U'x');  // opened: no longer a lock to name
+    h.clear();
+    h.character(U'q');
+    EXPECT_EQ(h.messageLine(), "它能打开走廊（X5，Y8）的铁门。");
+}
+
+// The menu 寻路 says what its keys say; with no game running it is refused
+// as the keys are.
+TEST(FindingTheWay, TheWayMenuSaysWhatItsKeysSay) {
+    const struct {
+        MenuItem item;
+        char32_t key;
+    } cases[] = {{MenuItem::Enemies, U'r'},          {MenuItem::Survey, U'v'}, {MenuItem::NextLandmark, U'n'},
+                 {MenuItem::PreviousLandmark, U'b'}, {MenuItem::Target, U'm'}, {MenuItem::WayToTarget, U'g'}};
+    for (const auto& c : cases) {
+        Harness idle;
+        idle.menu(c.item);
+        EXPECT_EQ(idle.sounds(), (std::vector<std::string>{"ban"})) << static_cast<int>(c.item);
+
+        std::string said[2];
+        for (int byMenu = 0; byMenu < 2; ++byMenu) {
+            Harness h;
+            AreaRecord& a = h.startInArea(6, 6, 1, 1);
+            a.map[4][5].weaponType = 2;
+            a.enemies[1] = enemyAt("哨兵", 1, 3, 3);
+            h.character(U'v');
+            h.character(U'n');
+            byMenu != 0 ? h.menu(c.item) : h.character(c.key);
+            said[byMenu] = h.messageLine();
+        }
+        EXPECT_EQ(said[1], said[0]) << static_cast<int>(c.key);
+        EXPECT_FALSE(said[1].empty());
+    }
 }

@@ -107,7 +107,7 @@ TEST(ItemsInHand, SuppliesArmourAndToolsAreNamedAlone) {
     h.character(U'd');
     h.s.selectedCategory = 4;
     h.character(U'd');
-    EXPECT_EQ(h.messages(), (Lines{"恢复剂-I", "A型弹夹", "恢复剂-I", "皮甲", "密码纸"}));
+    EXPECT_EQ(h.messages(), (Lines{"恢复剂-I", "A型弹夹", "恢复剂-I", "皮甲", "穿上了皮甲", "密码纸"}));
     EXPECT_EQ(h.s.supplySlot, 1);
     EXPECT_EQ(h.s.currentSupply, h.s.supplySlots[1]);
     EXPECT_EQ(h.s.currentArmor, h.s.armorSlots[1]);
@@ -196,6 +196,7 @@ TEST(Describe, SaysAnEmptyLineWhenNothingOfTheCategoryIsInHand) {
     h.character(U'q');  // no category chosen yet
     h.s.selectedCategory = 2;
     h.character(U'q');
-    EXPECT_EQ(h.messages(), (Lines{"", ""}));
+    // The empty line is followed by what is missing.
+    EXPECT_EQ(h.messages(), (Lines{"", "还没有选物品类别，按s或w选一类。", "", "身上没有补给品。"}));
     EXPECT_EQ(h.sounds(), (Lines{"check", "check"}));
 }

@@ -118,7 +118,14 @@ TEST(Looking, ReportsEverythingAlongTheLineUpToTheFirstObstacle) {
         AreaRecord& a = h.startInArea(10, 10, c.playerX, c.playerY);
         c.build(a);
         h.key(c.key, kCtrl);
-        EXPECT_EQ(h.messages(), std::vector<std::string>{c.expected}) << c.what;
+        const std::vector<std::string> said = h.messages();
+        ASSERT_FALSE(said.empty()) << c.what;
+        EXPECT_EQ(said.front(), c.expected) << c.what;
+        // Only a look that found nothing, its prefix alone, is followed by
+        // the steps to the wall.
+        const bool empty = c.expected == std::string("北：") || c.expected == std::string("南：") ||
+                           c.expected == std::string("西：") || c.expected == std::string("东：");
+        EXPECT_EQ(said.size(), empty ? 2u : 1u) << c.what;
         EXPECT_TRUE(h.sounds().empty()) << c.what;
     }
 }

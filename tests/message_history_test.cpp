@@ -85,14 +85,17 @@ TEST(MessageHistory, KeepsTheLatestHundredAndAnswersWhenEmpty) {
 TEST(MessageHistory, HoldsTheGamesOwnMessagesOnce) {
     Harness h;
     h.startInArea(5, 5, 3, 3);
-    h.key(kKeyUp, kCtrl);  // look north: a report
+    h.key(kKeyUp, kCtrl);  // look north: a report, and the steps to the wall
     h.character(U'a');     // the status
     const std::string status = h.messageLine();
     h.menu(MenuItem::About);  // takes the window and gives it back
     ASSERT_EQ(h.messageLine(), status);
-    ASSERT_GE(h.game.messageHistory.size(), 2u);
+    ASSERT_GE(h.game.messageHistory.size(), 3u);
     EXPECT_EQ(h.game.messageHistory.back(), status);
-    EXPECT_EQ(h.game.messageHistory[h.game.messageHistory.size() - 2].rfind("北：", 0), 0u);
+    EXPECT_EQ(h.game.messageHistory[h.game.messageHistory.size() - 2], "2步到墙");
+    EXPECT_EQ(h.game.messageHistory[h.game.messageHistory.size() - 3].rfind("北：", 0), 0u);
+    h.key(kKeyPageUp);
+    EXPECT_EQ(h.messageLine(), "2步到墙");
     h.key(kKeyPageUp);
     EXPECT_EQ(h.messageLine().rfind("北：", 0), 0u) << h.messageLine();
 }

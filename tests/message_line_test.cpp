@@ -110,23 +110,25 @@ TEST(Outcomes, ASaveALoadAndACancelAreToldInWords) {
         const char* what;
         MenuItem item;
         std::string answer;  // "" when no dialog opens
-        std::string messageLine;
+        Lines messages;
         Lines sounds;
     };
     const std::string file = (dir / "小李存档.scfg").string();
     const Step steps[] = {
-        {"save as", MenuItem::SaveGameAs, "file " + file, "游戏已保存：小李存档", {"save"}},
-        {"save to the same file", MenuItem::SaveGame, "", "游戏已保存：小李存档", {"save"}},
-        {"save as cancelled", MenuItem::SaveGameAs, "cancel", "已取消", {}},
-        {"load cancelled", MenuItem::ContinueGame, "cancel", "已取消", {}},
-        {"load", MenuItem::ContinueGame, "file " + file, "游戏已读取", {"finish"}},
+        {"save as", MenuItem::SaveGameAs, "file " + file, {"游戏已保存：小李存档"}, {"save"}},
+        {"save to the same file", MenuItem::SaveGame, "", {"游戏已保存：小李存档"}, {"save"}},
+        {"save as cancelled", MenuItem::SaveGameAs, "cancel", {"已取消"}, {}},
+        {"load cancelled", MenuItem::ContinueGame, "cancel", {"已取消"}, {}},
+        // A load also says where the game goes on, as "z" does.
+        {"load", MenuItem::ContinueGame, "file " + file, {"游戏已读取", "走廊：X2；Y1；"}, {"finish"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         h.clear();
         if (!step.answer.empty()) h.answer(step.answer);
         h.menu(step.item);
-        EXPECT_EQ(h.messageLine(), step.messageLine);
+        EXPECT_EQ(h.messages(), step.messages);
+        EXPECT_EQ(h.messageLine(), step.messages.back());
         EXPECT_EQ(h.sounds(), step.sounds);
         EXPECT_TRUE(h.platform.mainWindowActive());
     }

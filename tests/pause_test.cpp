@@ -141,7 +141,10 @@ TEST(Pause, PlayKeysAreRefusedAndReportsStillAnswer) {
         h.clear();
         c.key != 0 ? h.key(c.key, c.modifiers) : h.character(c.character);
         if (c.answers) {
-            EXPECT_EQ(h.messages().size(), 1u) << "the report is said";
+            // An empty look and an empty hand are followed by a word of
+            // their own: the steps to the wall, what is missing.
+            const bool followed = c.what == std::string("look") || c.what == std::string("the item");
+            EXPECT_EQ(h.messages().size(), followed ? 2u : 1u) << "the report is said";
             EXPECT_NE(h.messageLine(), why);
             for (const std::string& sound : h.sounds()) EXPECT_NE(sound, "ban");
         } else {

@@ -34,7 +34,8 @@ std::vector<std::string> effectsOf(const Harness& h) {
     std::vector<std::string> out;
     for (const std::string& line : h.platform.transcript()) {
         const std::string rest = line.substr(line.find(' ') + 1);
-        if (rest.rfind("key ", 0) != 0 && rest.rfind("menu ", 0) != 0) out.push_back(rest);
+        if (rest.rfind("key ", 0) != 0 && rest.rfind("char ", 0) != 0 && rest.rfind("menu ", 0) != 0)
+            out.push_back(rest);
     }
     return out;
 }
@@ -118,20 +119,31 @@ TEST(Volume, EveryMenuItemDoesWhatTheKeyItShowsDoes) {
         if (entry.keyHint == nullptr) continue;
         SCOPED_TRACE(caption(builtInTexts(), entry.item));
         ++items;
-        const std::optional<int> key = keyCodeNamed(entry.keyHint);
-        ASSERT_TRUE(key.has_value());
+        // A hint of one letter is a key typed on the action list.
+        const std::string hint = entry.keyHint;
+        const bool letter = hint.size() == 1 && hint[0] >= 'a' && hint[0] <= 'z';
+        const std::optional<int> key = letter ? std::nullopt : keyCodeNamed(entry.keyHint);
+        ASSERT_TRUE(letter || key.has_value());
         std::vector<std::string> byMenu, byKey;
         for (const bool useMenu : {true, false}) {
             const fs::path dir = scratchDirectory("volume");
             Harness h(configIn(dir));
             h.startInArea(5, 5, 3, 3);
-            for (int i = 0; i < 2; ++i) useMenu ? h.menu(entry.item) : h.key(*key);
+            for (int i = 0; i < 2; ++i) {
+                if (useMenu) {
+                    h.menu(entry.item);
+                } else if (letter) {
+                    h.character(static_cast<char32_t>(hint[0]));
+                } else {
+                    h.key(*key);
+                }
+            }
             (useMenu ? byMenu : byKey) = effectsOf(h);
         }
         EXPECT_FALSE(byKey.empty());
         EXPECT_EQ(byMenu, byKey);
     }
-    EXPECT_EQ(items, 10);
+    EXPECT_EQ(items, 16);
 }
 
 TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {

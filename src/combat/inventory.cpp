@@ -105,6 +105,51 @@ std::string itemDescription(const Texts& t, const GameState& s) {
     }
 }
 
+Text kindName(int category) {
+    switch (category) {
+        case kWeapons: return Text::KindWeapons;
+        case kSupplies: return Text::KindSupplies;
+        case kArmour: return Text::KindArmour;
+        default: return Text::KindTools;
+    }
+}
+
+bool carriesAny(const GameState& s, int category) {
+    switch (category) {
+        case kWeapons: return !s.weaponSlots[1].name.empty();
+        case kSupplies: return !s.supplySlots[1].name.empty();
+        case kArmour: return !s.armorSlots[1].name.empty();
+        default: return !s.toolSlots[1].name.empty();
+    }
+}
+
+// What "q" adds when its description is empty: nothing in hand, and how to
+// change that.
+std::string emptyHandHint(const Texts& t, const GameState& s) {
+    if (s.selectedCategory < kWeapons || s.selectedCategory > kTools) return t[Text::HandNoCategory];
+    const std::string kind = t[kindName(s.selectedCategory)];
+    return t.format(carriesAny(s, s.selectedCategory) ? Text::HandEmptyCarried : Text::HandEmptyNothing,
+                    {{"kind", kind}});
+}
+
+// The locks met that the tool in hand opens, where they are.
+std::string toolOpens(const Game& g) {
+    std::string list;
+    for (const auto& [where, what] : locksMetFor(g, g.s.currentTool.keyNumber)) {
+        const auto [area, x, y] = where;
+        if (!list.empty()) list += g.texts[Text::ToolOpensJoin];
+        list += g.texts.format(Text::ToolOpensLock,
+                               {{"lock", what}, {"area", g.s.areas[area].name}, {"x", decimal(x)}, {"y", decimal(y)}});
+    }
+    return list.empty() ? list : g.texts.format(Text::ToolOpens, {{"list", list}});
+}
+
+// With armour, taking another in hand is putting it on.
+void tellArmourWorn(Game& g) {
+    if (g.s.selectedCategory == kArmour)
+        showActionMessage(g, g.texts.format(Text::ArmourWorn, {{"item", g.s.currentArmor.name}}));
+}
+
 }  // namespace
 
 int slotInHand(const GameState& s, int category) {
@@ -150,9 +195,11 @@ void nextItem(Game& g) {
         playSound(g, "nochange");
         return;
     }
-    if (stepInHand(s, s.selectedCategory, +1)) playSound(g, "change");
+    const bool changed = stepInHand(s, s.selectedCategory, +1);
+    if (changed) playSound(g, "change");
     // Said even when nothing changed, so the player hears where the end is.
     showMessage(g, itemAnnouncement(g.texts, s, s.selectedCategory));
+    if (changed) tellArmourWorn(g);
 }
 
 void previousItem(Game& g) {
@@ -166,11 +213,19 @@ void previousItem(Game& g) {
     if (!stepInHand(s, s.selectedCategory, -1)) return;
     playSound(g, "change");
     showMessage(g, itemAnnouncement(g.texts, s, s.selectedCategory));
+    tellArmourWorn(g);
 }
 
 void describeItem(Game& g) {
     playSound(g, "check");
-    showMessage(g, itemDescription(g.texts, g.s));
+    const std::string description = itemDescription(g.texts, g.s);
+    showMessage(g, description);
+    if (description.empty()) {
+        showMessage(g, emptyHandHint(g.texts, g.s));
+    } else if (g.s.selectedCategory == kTools) {
+        const std::string opens = toolOpens(g);
+        if (!opens.empty()) showMessage(g, opens);
+    }
 }
 
 }  // namespace vaskelith

@@ -29,10 +29,18 @@ const MenuEntry kEntries[] = {
     {MenuItem::PreviousMessage, Text::MenuMessages, Text::MenuPreviousMessage, 0, false, "PageUp"},
     {MenuItem::NextMessage, Text::MenuMessages, Text::MenuNextMessage, 0, false, "PageDown"},
     {MenuItem::FirstMessage, Text::MenuMessages, Text::MenuFirstMessage, 0, false, "Home"},
+    // Finding the way by ear: the reports of the letter keys.
+    {MenuItem::Enemies, Text::MenuWay, Text::MenuEnemies, 0, false, "r"},
+    {MenuItem::Survey, Text::MenuWay, Text::MenuSurvey, 0, false, "v"},
+    {MenuItem::NextLandmark, Text::MenuWay, Text::MenuNextLandmark, 0, false, "n"},
+    {MenuItem::PreviousLandmark, Text::MenuWay, Text::MenuPreviousLandmark, 0, false, "b"},
+    {MenuItem::Target, Text::MenuWay, Text::MenuTarget, 0, false, "m"},
+    {MenuItem::WayToTarget, Text::MenuWay, Text::MenuWayToTarget, 0, false, "g"},
     {MenuItem::ChapterInfo, Text::MenuHelp, Text::MenuChapterInfo, 0, false, nullptr},
     {MenuItem::Instructions, Text::MenuHelp, Text::MenuInstructions, 0, false, nullptr},
     {MenuItem::Guide, Text::MenuHelp, Text::MenuGuide, 0, false, nullptr},
     {MenuItem::SoundTest, Text::MenuHelp, Text::MenuSoundTest, 0, false, nullptr},
+    {MenuItem::AllSounds, Text::MenuHelp, Text::MenuAllSounds, 0, false, nullptr},
     {MenuItem::About, Text::MenuHelp, Text::MenuAbout, 0, false, nullptr},
 };
 

@@ -1,22 +1,30 @@
 #include "commands/menus.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "build_info.h"
 #include "chapters/chapter_life.h"
 #include "chapters/new_game.h"
 #include "chapters/pause.h"
+#include "checks/sound_descriptions.h"
+#include "combat/enemy_report.h"
 #include "commands/menu_table.h"
 #include "commands/startup.h"
 #include "commands/volume_keys.h"
+#include "exploration/survey.h"
+#include "exploration/way_to_target.h"
 #include "saving/save_load.h"
 #include "saving/settings.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "sound/sound.h"
 #include "sound/sound_test.h"
+#include "world/decimal.h"
 #include "world/embedded_data.h"
 
 namespace vaskelith {
@@ -95,10 +103,39 @@ void directSpeechSwitch(Game& g) {
     g.prefs.speechOn = true;
 }
 
+void openAllSounds(Game& g) {
+    const std::vector<DescribedSound> sounds = describedSounds(g.texts, g.s.content());
+    std::vector<std::pair<std::string, std::string>> items{{g.texts[Text::AllSoundsHowTo], ""}};
+    for (const SoundGroup group : kSoundGroups) {
+        const auto count =
+            std::count_if(sounds.begin(), sounds.end(), [group](const DescribedSound& d) { return d.group == group; });
+        if (count == 0) continue;
+        items.emplace_back(g.texts.format(Text::AllSoundsGroup, {{"group", g.texts[soundGroupName(group)]},
+                                                                 {"n", decimal(static_cast<int>(count))}}),
+                           "");
+        for (const DescribedSound& d : sounds)
+            if (d.group == group) items.emplace_back(d.description, d.name);
+    }
+    openSoundList(g, std::move(items));
+}
+
 void showAbout(Game& g) {
     g.platform.messageBox(g.texts.format(Text::About, {{"version", VASKELITH_VERSION}}), g.texts[Text::AboutTitle],
                           false);
 }
+
+namespace {
+// The reports of the play keys speak of the area the player stands in:
+// with no chapter running there is none, and the menu item is refused as
+// the keys are (the action list takes none then).
+void inGame(Game& g, void (*report)(Game&)) {
+    if (g.s.currentChapter < 1 || g.s.currentAreaIndex < 1) {
+        playSound(g, "ban");
+        return;
+    }
+    report(g);
+}
+}  // namespace
 
 void menuCommand(Game& g, MenuItem item) {
     switch (item) {
@@ -130,10 +167,17 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::PreviousMessage: previousMessage(g); break;
         case MenuItem::NextMessage: nextMessage(g); break;
         case MenuItem::FirstMessage: firstMessage(g); break;
+        case MenuItem::Enemies: inGame(g, reportEnemies); break;
+        case MenuItem::Survey: inGame(g, surveyCommand); break;
+        case MenuItem::NextLandmark: inGame(g, nextLandmark); break;
+        case MenuItem::PreviousLandmark: inGame(g, previousLandmark); break;
+        case MenuItem::Target: inGame(g, targetLandmark); break;
+        case MenuItem::WayToTarget: inGame(g, wayCommand); break;
         case MenuItem::ChapterInfo: showChapterInfo(g); break;
         case MenuItem::Instructions: openInstructions(g); break;
         case MenuItem::Guide: openGuide(g); break;
         case MenuItem::SoundTest: openSoundTest(g); break;
+        case MenuItem::AllSounds: openAllSounds(g); break;
         case MenuItem::About: showAbout(g); break;
     }
 }

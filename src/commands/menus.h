@@ -16,4 +16,6 @@ void directSpeechSwitch(Game& g);
 void openInstructions(Game& g);
 void openGuide(Game& g);
 void showAbout(Game& g);
+// The sound test window with every sound the game can play, by group.
+void openAllSounds(Game& g);
 }  // namespace vaskelith

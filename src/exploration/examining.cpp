@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exploration/change_log.h"
+#include "exploration/survey.h"
 #include "movement/walking.h"
 #include "shell/game.h"
 #include "shell/messages.h"
@@ -147,6 +148,13 @@ void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound) {
     const bool portion = itemKind == kSupplyItem || itemKind == kArmorItem;
     showActionMessage(
         g, g.texts.format(portion ? Text::GotPortion : Text::GotItem, {{"name", s.playerName}, {"item", name}}));
+    // Taking armour does not put it on; a player who cannot see the
+    // inventory is told so, and what is worn instead.
+    if (itemKind == kArmorItem)
+        showActionMessage(
+            g, s.currentArmor.name.empty()
+                   ? g.texts.format(Text::ArmourNotWorn, {{"item", name}})
+                   : g.texts.format(Text::ArmourNotWornOther, {{"item", name}, {"worn", s.currentArmor.name}}));
 
     if (s.playerCell().body) markBodySearched(s);
 }
@@ -188,6 +196,7 @@ void examineCell(Game& g) {
     if (attempted) return;
     if (holdsItem(cell)) {
         playSound(g, "lock2");
+        meetLockHere(g);
         showActionMessage(g, g.texts[Text::ContainerWontOpen]);
     } else {
         playSound(g, "cant");
@@ -215,12 +224,10 @@ void listArea(Game& g) {
     showMessage(g, text);
 }
 
-void describeCell(Game& g) {
+std::string positionReport(const Game& g) {
     const GameState& s = g.s;
     const AreaRecord& area = s.currentArea;
     const MapCell& cell = cellUnderPlayer(s);
-    playSound(g, "check");
-
     const std::string position =
         g.texts.format(Text::Position, {{"area", area.name}, {"x", decimal(s.playerX)}, {"y", decimal(s.playerY)}});
     std::string list;
@@ -235,8 +242,12 @@ void describeCell(Game& g) {
     if (cell.hazardType > 0) list += s.content().trapTypes[cell.hazardType].name + ";";
     if (cell.switchNumber > 0) list += area.switches[cell.switchNumber].name + ";";
 
-    showMessage(
-        g, list.empty() ? position : g.texts.format(Text::PositionHolds, {{"position", position}, {"list", list}}));
+    return list.empty() ? position : g.texts.format(Text::PositionHolds, {{"position", position}, {"list", list}});
+}
+
+void describeCell(Game& g) {
+    playSound(g, "check");
+    showMessage(g, positionReport(g));
 }
 
 }  // namespace vaskelith

@@ -12,4 +12,6 @@ void examineCell(Game& g);  // Enter
 void takeItem(Game& g, int itemKind, int typeNumber, const std::string& sound);
 void listArea(Game& g);      // Ctrl+Enter
 void describeCell(Game& g);  // "z"
+// What "z" says: the area, the cell and what lies there.
+std::string positionReport(const Game& g);
 }  // namespace vaskelith

@@ -4,6 +4,7 @@
 
 #include "exploration/change_log.h"
 #include "exploration/examining.h"
+#include "exploration/survey.h"
 #include "movement/alarms.h"
 #include "movement/walking.h"
 #include "shell/busy.h"
@@ -87,6 +88,7 @@ void useCell(Game& g) {
                 playSound(g, "cant");
             } else {
                 playSound(g, "lock1");
+                meetLockHere(g);
                 showActionMessage(g, g.texts[Text::ExitWontOpen]);
             }
             break;
@@ -99,6 +101,7 @@ void useTool(Game& g) {
     const int key = s.currentTool.keyNumber;
     if (key == 0 || key != cellUnderPlayer(s).lockNumber) {
         playSound(g, "cant");
+        meetLockHere(g);
         return;
     }
     // A lock that fits is a lock on the map.
@@ -108,6 +111,7 @@ void useTool(Game& g) {
     const std::string unlocked = unlockSound(s.currentTool.sound, cell.exitSound);
     playSound(g, unlocked);
     cell.lockNumber = 0;
+    forgetLock(g, s.playerX, s.playerY);
 
     // The lock guarded the contents; the switch and password of the cell
     // guard only ordinary use and are not asked once the lock is open.

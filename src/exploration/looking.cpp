@@ -46,6 +46,8 @@ void lookAlong(Game& g, Direction direction) {
     const int largest = heading.dx != 0 ? area.width : area.height;
 
     std::string text = g.texts[heading.prefix];
+    const std::size_t emptyLength = text.size();
+    int open = 0;  // cells before the edge or the obstacle that ends the look
     for (int i = 1; i <= largest; ++i) {
         const int x = s.playerX + heading.dx * i;
         const int y = s.playerY + heading.dy * i;
@@ -79,8 +81,14 @@ void lookAlong(Game& g, Direction direction) {
         }
 
         if (cell.kind == kObstacle) break;
+        ++open;
     }
     showMessage(g, text);
+    // An empty look is followed by the distance to what stopped it, so that
+    // the width of a corridor is heard without walking into its walls.
+    if (text.size() == emptyLength)
+        showMessage(g, open > 0 ? g.texts.format(Text::LookWallSteps, {{"n", decimal(open)}})
+                                : g.texts[Text::LookWallAdjacent]);
 }
 
 }  // namespace vaskelith

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "movement/walking.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "shell/places.h"
@@ -54,11 +55,23 @@ void addCell(const Game& g, int x, int y, std::vector<Landmark>& out) {
     if (cell.hazardType > 0 && hazardMet(g, x, y)) add(s.content().trapTypes[cell.hazardType].name);
 }
 
+// A survey names what is locked: those locks are met.
+std::vector<Landmark> takeSurvey(Game& g) {
+    const AreaRecord& area = g.s.currentArea;
+    for (int x = 1; x <= area.width; ++x)
+        for (int y = 1; y <= area.height; ++y) {
+            const MapCell& cell = area.cell(x, y);
+            const bool container = !cell.containerName.empty() || cell.body;
+            if (cell.kind == kPassage || container) rememberLock(g, x, y, cell.lockNumber, lockedThing(g, cell));
+        }
+    return surveyArea(g);
+}
+
 // The survey taken last, or a new one when it is of another area.
 PlayerMemory& freshSurvey(Game& g) {
     PlayerMemory& m = g.memory;
     if (m.surveyArea != g.s.currentAreaIndex || m.survey.empty()) {
-        m.survey = surveyArea(g);
+        m.survey = takeSurvey(g);
         m.surveyArea = g.s.currentAreaIndex;
         m.surveyAt = -1;
     }
@@ -98,9 +111,20 @@ std::string landmarkText(const Game& g, const Landmark& landmark) {
                            {"more", landmark.more}});
 }
 
+std::string lockedThing(const Game& g, const MapCell& cell) {
+    if (!cell.objectName.empty()) return cell.objectName;
+    if (cell.kind != kPassage && !cell.containerName.empty()) return cell.containerName;
+    return g.texts[Text::SurveyExitUnnamed];
+}
+
+void meetLockHere(Game& g) {
+    const MapCell& cell = cellUnderPlayer(g.s);
+    rememberLock(g, g.s.playerX, g.s.playerY, cell.lockNumber, lockedThing(g, cell));
+}
+
 void surveyCommand(Game& g) {
     PlayerMemory& m = g.memory;
-    m.survey = surveyArea(g);
+    m.survey = takeSurvey(g);
     m.surveyArea = g.s.currentAreaIndex;
     m.surveyAt = -1;
     if (m.survey.empty()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/player_memory.h"
+#include "world/records.h"
 
 namespace vaskelith {
 struct Game;
@@ -16,6 +17,12 @@ struct Game;
 std::vector<Landmark> surveyArea(const Game& g);
 // An entry as said from where the player stands: "门：北3，东5".
 std::string landmarkText(const Game& g, const Landmark& landmark);
+
+// What a lock on this cell shuts (an exit, a container), named as the
+// survey names it.
+std::string lockedThing(const Game& g, const MapCell& cell);
+// The lock on the player's cell, if there is one, has been met.
+void meetLockHere(Game& g);
 
 void surveyCommand(Game& g);  // the whole list
 void nextLandmark(Game& g);   // one entry on, then one back

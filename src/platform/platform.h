@@ -76,10 +76,17 @@ enum class MenuItem {
     PreviousMessage,
     NextMessage,
     FirstMessage,
+    Enemies,
+    Survey,
+    NextLandmark,
+    PreviousLandmark,
+    Target,
+    WayToTarget,
     ChapterInfo,
     Instructions,
     Guide,
     SoundTest,
+    AllSounds,
     About,
 };
 

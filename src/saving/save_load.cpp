@@ -10,6 +10,7 @@
 #include "chapters/chapter_life.h"
 #include "chapters/pause.h"
 #include "combat/experience.h"
+#include "exploration/examining.h"
 #include "exploration/exits.h"
 #include "platform/files.h"
 #include "saving/save_layout.h"
@@ -126,6 +127,8 @@ void unpackSaveLines(Game& g) {
         startChapter(g);
         rebuildCurrentArea(g);
         playMusic(g, s.currentMusic);
+        // Where the game goes on, as "z" says it: areas share names.
+        showMessage(g, positionReport(g));
     } else if (s.currentChapter > s.chapterCount) {
         playJingle(g, "gameover");
         showGameEnding(g);

@@ -5,6 +5,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/player_memory.h"
@@ -53,6 +55,10 @@ struct Game {
     bool shortEnemyTick = false;
     // What the player has met in the chapter: enemies, exits, hazards.
     PlayerMemory memory;
+    // The sound test window's second list while it shows it: each item's
+    // text and the sound it plays ("" for a group's heading). Empty while
+    // the window shows its own list.
+    std::vector<std::pair<std::string, std::string>> soundList;
 };
 
 }  // namespace vaskelith

@@ -56,6 +56,24 @@ bool hazardMet(const Game& g, int x, int y) {
     return m != nullptr && m->hazardsMet.contains(here(g, x, y));
 }
 
+void rememberLock(Game& g, int x, int y, int lock, const std::string& what) {
+    if (lock == 0) return;
+    if (PlayerMemory* m = memoryToWrite(g)) m->locksMet[here(g, x, y)] = {lock, what};
+}
+
+void forgetLock(Game& g, int x, int y) {
+    if (PlayerMemory* m = memoryToWrite(g)) m->locksMet.erase(here(g, x, y));
+}
+
+std::vector<std::pair<AreaCell, std::string>> locksMetFor(const Game& g, int key) {
+    std::vector<std::pair<AreaCell, std::string>> out;
+    const PlayerMemory* m = memoryToRead(g);
+    if (m == nullptr || key == 0) return out;
+    for (const auto& [cell, lock] : m->locksMet)
+        if (lock.first == key) out.emplace_back(cell, lock.second);
+    return out;
+}
+
 void forgetPlayerMemory(Game& g) { g.memory = PlayerMemory{}; }
 
 }  // namespace vaskelith

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "world/game_state.h"
@@ -35,6 +36,9 @@ struct PlayerMemory {
     std::array<std::bitset<kEnemySlots + 1>, kAreaCount + 1> enemiesMet{};
     std::map<AreaCell, int> exitsPassed;  // the exit's cell, the area it led to
     std::set<AreaCell> hazardsMet;
+    // Locks the player has met (tried, or seen locked in a survey) and not
+    // opened yet: the lock's number and what it shuts, as then named.
+    std::map<AreaCell, std::pair<int, std::string>> locksMet;
     // The last survey: its area, its entries nearest first, the one the
     // player stepped to (-1: none yet).
     int surveyArea = 0;
@@ -54,6 +58,12 @@ void rememberExit(Game& g, int x, int y, int toArea);
 int exitLeadsTo(const Game& g, int x, int y);
 void rememberHazard(Game& g, int x, int y);
 bool hazardMet(const Game& g, int x, int y);
+// The lock `lock` on (x, y) of the current area, shutting `what`, has been
+// met; a lock of number 0 is none.
+void rememberLock(Game& g, int x, int y, int lock, const std::string& what);
+void forgetLock(Game& g, int x, int y);
+// The locks met that a key of this number opens, in the order of their cells.
+std::vector<std::pair<AreaCell, std::string>> locksMetFor(const Game& g, int key);
 void forgetPlayerMemory(Game& g);
 
 }  // namespace vaskelith

@@ -23,6 +23,7 @@
 #include "chapters/solver.h"
 #include "chapters/test_area.h"
 #include "checks/content_checks.h"
+#include "checks/sound_descriptions.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "sim/headless_session.h"
@@ -37,7 +38,7 @@ void usage(std::FILE* out) {
     std::fputs(
         "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
         "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
-        "       vaskelith-sim --help | --version\n"
+        "       vaskelith-sim --help | --version | --list-sounds\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N|FILE | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
@@ -54,6 +55,8 @@ void usage(std::FILE* out) {
         "                     chapter has no level data (or FILE cannot be opened)\n"
         "  --check-level FILE checks a level data file on disk: its format, then the conventions that\n"
         "                     tie its areas together; prints each fault as FILE:LINE: what, exit 1\n"
+        "  --list-sounds prints every sound effect the game can play, one NAME<TAB>description a line,\n"
+        "                by group, as the sound test's second list shows them\n"
         "  --autoplay    plays a new game at difficulty D (1, 2 or 3; default 2) through every chapter\n"
         "                with level data (or up to chapter N), prints the script it played and, on\n"
         "                standard error, a summary per chapter; exit status 1 when it gives up\n",
@@ -215,6 +218,10 @@ int main(int argc, char** argv) {
             return chapterTool(arg, argv[i + 1]);
         } else if (arg == "--help" || arg == "-h") {
             usage(stdout);
+            return 0;
+        } else if (arg == "--list-sounds") {
+            for (const DescribedSound& d : describedSounds(builtInTexts()))
+                std::printf("%s\t%s\n", d.name.c_str(), d.description.c_str());
             return 0;
         } else if (arg == "--version") {
             std::puts("vaskelith-sim " VASKELITH_VERSION);

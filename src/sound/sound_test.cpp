@@ -27,11 +27,25 @@ const SoundTestEntry kSoundTestEntries[] = {
 std::span<const SoundTestEntry> soundTestEntries() { return kSoundTestEntries; }
 
 void openSoundTest(Game& g) {
+    g.soundList.clear();
+    g.platform.setEnabled(Control::MainWindow, false);
+    g.platform.showSoundTestWindow();
+}
+
+void openSoundList(Game& g, std::vector<std::pair<std::string, std::string>> items) {
+    g.soundList = std::move(items);
     g.platform.setEnabled(Control::MainWindow, false);
     g.platform.showSoundTestWindow();
 }
 
 void soundTestWindowCreated(Game& g) {
+    if (!g.soundList.empty()) {
+        g.platform.listClear(Control::SoundTestList);
+        for (const auto& [text, sound] : g.soundList) g.platform.listAdd(Control::SoundTestList, text);
+        g.platform.listSetCurrent(Control::SoundTestList, 0);
+        g.platform.setFocus(Control::SoundTestList);
+        return;
+    }
     int i = 1;
     for (const SoundTestEntry& entry : kSoundTestEntries) {
         g.s.soundNames[i] = entry.sound;
@@ -49,10 +63,18 @@ void soundTestWindowCreated(Game& g) {
 void soundTestKey(Game& g, int keyCode, int modifiers) {
     if (keyCode != kKeySpace || modifiers != kNoModifier) return;
     const int selection = g.platform.listCurrent(Control::SoundTestList);
+    if (!g.soundList.empty()) {
+        if (selection >= 0 && selection < static_cast<int>(g.soundList.size())) {
+            const std::string& sound = g.soundList[static_cast<std::size_t>(selection)].second;
+            if (!sound.empty()) playSound(g, sound);
+        }
+        return;
+    }
     if (selection > 0 && selection <= 30) playSound(g, g.s.soundNames[selection]);
 }
 
 void soundTestWindowDestroyed(Game& g) {
+    g.soundList.clear();
     g.platform.setEnabled(Control::MainWindow, true);
     g.platform.setFocus(Control::ActionList);
 }
