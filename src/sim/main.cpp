@@ -167,7 +167,7 @@ int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions o
 int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
     // A fault in the catalogue of texts stops the program here, naming its line.
-    options.texts = &builtInTexts();
+    builtInTexts();
     options.runDirectory = programRunDirectory();
     options.workingDirectory = options.runDirectory;
     // Saves and settings go where the game keeps them (XDG_DATA_HOME and
