@@ -126,6 +126,7 @@ void menuCommand(Game& g, MenuItem item) {
             break;
         case MenuItem::PauseGame: pauseSwitch(g); break;
         case MenuItem::DirectSpeech: directSpeechSwitch(g); break;
+        case MenuItem::Language: languageSwitch(g); break;
         case MenuItem::RepeatMessage: repeatLastMessage(g); break;
         case MenuItem::PreviousMessage: previousMessage(g); break;
         case MenuItem::NextMessage: nextMessage(g); break;

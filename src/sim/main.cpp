@@ -25,6 +25,7 @@
 #include "checks/content_checks.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
+#include "saving/settings.h"
 #include "sim/headless_session.h"
 #include "sim/session_hands.h"
 #include "types/type_tables.h"
@@ -35,8 +36,9 @@ using namespace vaskelith;
 namespace {
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
-        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
+        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR]\n"
+        "                     [--lang en|zh] [SCRIPT]\n"
+        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N] [--lang en|zh]\n"
         "       vaskelith-sim --help | --version\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N|FILE | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
@@ -45,6 +47,8 @@ void usage(std::FILE* out) {
         "  --test-area   starts in a small built-in area instead of the start screen\n"
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
         "  --config-dir DIR  where settings.ini is read and written (default: the XDG configuration folder)\n"
+        "  --lang en|zh  the game's language (default: language= of settings.ini, else the locale's:\n"
+        "                LC_ALL, LC_MESSAGES, LANG; en* is English, anything else Chinese)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --solve-chapter N|FILE  prints the way through chapter N (or the level data file FILE):\n"
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
     options.userDataDirectory = defaultUserDataDirectory();
     options.userConfigDirectory = defaultUserConfigDirectory();
     bool printState = false;
+    std::optional<Language> language;
     bool testArea = false;
     bool autoplaying = false;
     AutoplayOptions autoplayOptions;
@@ -209,6 +214,13 @@ int main(int argc, char** argv) {
             options.workingDirectory = options.runDirectory;
         } else if (arg == "--config-dir" && i + 1 < argc) {
             options.userConfigDirectory = argv[++i];
+        } else if (arg == "--lang" && i + 1 < argc) {
+            const std::string lang = argv[++i];
+            if (lang != "en" && lang != "zh") {
+                std::fprintf(stderr, "vaskelith-sim: --lang is en or zh, not \"%s\"\n", lang.c_str());
+                return 2;
+            }
+            language = lang == "en" ? Language::English : Language::Chinese;
         } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--solve-chapter" ||
                     arg == "--check-level") &&
                    i + 1 < argc) {
@@ -227,6 +239,11 @@ int main(int argc, char** argv) {
             scriptPath = argv[i];
         }
     }
+
+    // Read after the options: --config-dir names the settings file.
+    options.language = language.value_or(startLanguage(options.userConfigDirectory));
+    // A fault in the catalogue of texts stops the program here, naming its line.
+    builtInTexts(options.language);
 
     if (autoplaying) return autoplayCommand(options, autoplayOptions);
 
