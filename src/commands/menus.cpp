@@ -37,8 +37,11 @@ namespace {
 // info window shows the same text, built into the program, so that the menu
 // item is never silent.
 void openHelpText(Game& g, MenuItem item, const char* fileName) {
-    if (g.platform.openInViewer(g.platform.runDirectory() / fileName)) return;
-    const std::optional<std::string_view> text = embeddedFile(std::string("help/") + fileName);
+    // The English pages lie in en/ beside the Chinese, in the run directory
+    // as among the built-in data.
+    const std::string page = std::string(g.s.content().language == Language::English ? "en/" : "") + fileName;
+    if (g.platform.openInViewer(g.platform.runDirectory() / page)) return;
+    const std::optional<std::string_view> text = embeddedFile("help/" + page);
     g.s.infoTitle = plainCaption(g.texts, item);
     g.s.infoText = text ? std::string(*text) : std::string();
     showInfoWindow(g);
