@@ -12,6 +12,10 @@ set(scratch "${CMAKE_CURRENT_BINARY_DIR}/sim-home/${scratch_name}")
 file(REMOVE_RECURSE "${scratch}")
 set(ENV{XDG_DATA_HOME} "${scratch}/data")
 set(ENV{XDG_CONFIG_HOME} "${scratch}/config")
+# The language is the script's (--lang), never the locale of whoever runs it.
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+unset(ENV{LANG})
 # A settings file left by an earlier run would change what the game does.
 if(CONFIG_DIR)
   file(REMOVE_RECURSE "${CONFIG_DIR}")

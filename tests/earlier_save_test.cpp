@@ -51,3 +51,38 @@ TEST(EarlierSave, ASaveOfAnEarlierBuildLoadsMidChapter) {
     EXPECT_EQ(other.s.currentChapter, 0);
     fs::remove_all(dir);
 }
+
+// A save holds no names: the same file loads in English, its areas, cells and
+// carried items named in English, the player's name as it was typed.
+TEST(EarlierSave, AChineseSaveLoadsInEnglish) {
+    const fs::path dir = scratchDirectory("earlier-en");
+    const fs::path save = dir / "earlier.scfg";
+    fs::copy_file(fs::path(VASKELITH_SOURCE_DIR) / "tests/fixtures/chapter2-earlier-build.scfg", save);
+    std::ofstream(dir / "settings.ini") << "save-password=fixture password 甲\n";
+
+    HeadlessPlatform::Options options = configIn(dir);
+    options.language = Language::English;
+    Harness h(options);
+    h.answer("file " + save.string());
+    h.menu(MenuItem::ContinueGame);
+    EXPECT_EQ(h.messageLine(), "Game loaded");
+    EXPECT_EQ(h.s.playerName, "林峰");
+    EXPECT_EQ(h.s.currentChapter, 2);
+    EXPECT_EQ(h.s.currentAreaIndex, 10);
+    EXPECT_EQ(h.s.currentArea.name, "Corridor");
+    EXPECT_EQ(h.s.areas[10].name, "Corridor");
+    EXPECT_EQ(h.s.currentWeapon.name, "Revolver");
+    EXPECT_EQ(h.s.currentWeapon.ammo, 29);
+    EXPECT_EQ(h.s.weaponSlots[1].name, "Pistol");
+    for (const AreaRecord& area : h.s.areas) {
+        if (area.name.empty()) continue;
+        EXPECT_FALSE(holdsChineseText(area.name)) << area.name;
+        for (int x = 1; x <= area.width; ++x)
+            for (int y = 1; y <= area.height; ++y) {
+                EXPECT_FALSE(holdsChineseText(area.map[x][y].objectName)) << area.name << " " << x << "," << y;
+                EXPECT_FALSE(holdsChineseText(area.map[x][y].containerName)) << area.name << " " << x << "," << y;
+            }
+        for (const EnemyRecord& e : area.enemies) EXPECT_FALSE(holdsChineseText(e.name)) << e.name;
+    }
+    fs::remove_all(dir);
+}

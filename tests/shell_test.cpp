@@ -189,24 +189,33 @@ TEST(Closing, CancelKeepsTheGameAndOkEndsIt) {
 }
 
 TEST(Help, WithoutAViewerTheInfoWindowShowsTheText) {
-    HeadlessPlatform::Options options;
-    options.desktopViewer = false;
-    Harness h(options);
-    const std::pair<MenuItem, const char*> texts[] = {
-        {MenuItem::Instructions, "readme.txt"},
-        {MenuItem::Guide, "guide.txt"},
+    // The English pages lie in en/ beside the Chinese.
+    struct Page {
+        Language language;
+        MenuItem item;
+        const char* file;
+        const char* title;
     };
-    for (const auto& [item, file] : texts) {
-        h.clear();
-        h.menu(item);
-        EXPECT_EQ(h.said("open"), std::vector<std::string>{std::string(file) + " -> no viewer"});
-        ASSERT_TRUE(h.platform.infoWindowOpen()) << file;
-        EXPECT_EQ(h.platform.infoTitle(), item == MenuItem::Instructions ? "使用说明" : "游戏攻略");
-        const std::optional<std::string> onDisk = readWholeFile(fs::path(VASKELITH_SOURCE_DIR) / "data/help" / file);
-        ASSERT_TRUE(onDisk.has_value()) << file;
+    const Page pages[] = {
+        {Language::Chinese, MenuItem::Instructions, "readme.txt", "使用说明"},
+        {Language::Chinese, MenuItem::Guide, "guide.txt", "游戏攻略"},
+        {Language::English, MenuItem::Instructions, "en/readme.txt", "Instructions"},
+        {Language::English, MenuItem::Guide, "en/guide.txt", "Guide"},
+    };
+    for (const Page& page : pages) {
+        HeadlessPlatform::Options options;
+        options.desktopViewer = false;
+        options.language = page.language;
+        Harness h(options);
+        h.menu(page.item);
+        EXPECT_EQ(h.said("open"), std::vector<std::string>{std::string(page.file) + " -> no viewer"});
+        ASSERT_TRUE(h.platform.infoWindowOpen()) << page.file;
+        EXPECT_EQ(h.platform.infoTitle(), page.title);
+        const std::optional<std::string> onDisk =
+            readWholeFile(fs::path(VASKELITH_SOURCE_DIR) / "data/help" / page.file);
+        ASSERT_TRUE(onDisk.has_value()) << page.file;
         EXPECT_EQ(h.platform.infoText(), *onDisk) << "the whole text, as the viewer would show it";
         EXPECT_EQ(h.platform.focus(), Control::InfoEdit);
-        h.platform.closeInfoWindow();
     }
 }
 

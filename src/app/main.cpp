@@ -1,6 +1,7 @@
 // vaskelith: the game on the desktop, in Qt windows.
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/translations.h"
 #include "platform/speechd/speechd_speech.h"
+#include "saving/settings.h"
 #include "shell/game.h"
 
 using namespace vaskelith;
@@ -33,9 +35,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The texts the player reads, checked before anything is shown: a fault
-    // in the catalogue stops the program here, naming its line.
-    const Texts& texts = builtInTexts();
+    // The language of the settings file, or of the system's locale; the
+    // texts the player reads, checked before anything is shown: a fault in
+    // the catalogue stops the program here, naming its line.
+    const Language language = startLanguage(defaultUserConfigDirectory());
+    const Texts& texts = builtInTexts(language);
 
     // The sound output opens on its own thread while the window is built;
     // what the game asks of it goes there, so that no key waits for it.
@@ -43,7 +47,11 @@ int main(int argc, char** argv) {
 
     qt::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vaskelith"));
-    qt::installChineseTranslations(app);
+    // Qt's own dialogs speak English without a translation.
+    if (language == Language::Chinese)
+        qt::installChineseTranslations(app);
+    else
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setApplicationVersion(QStringLiteral(VASKELITH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VASKELITH_APP_ID));
     // The program ends when the main window is destroyed, not when the last
@@ -51,10 +59,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Connects only when the player has direct speech on.
-    std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher();
+    std::unique_ptr<SpeechOutput> speech = openSpeechDispatcher(language);
     qt::QtPlatform platform(audio, *speech, texts);
     // The whole game state is created here and released when main returns.
-    Game game(platform, texts, builtInContent());
+    Game game(platform, texts, builtInContent(language));
     Dispatcher dispatcher(game);
     platform.attach(&dispatcher);
 

@@ -96,4 +96,14 @@ const std::string& englishName(const LevelNames& names, const std::string& name)
     return found == names.english.end() ? name : found->second;
 }
 
+void translateNames(ChapterData& chapter, const LevelNames& names) {
+    for (AreaData& area : chapter.areas) {
+        area.name = englishName(names, area.name);
+        for (PlacedCell& cell : area.cells) {
+            cell.roles.objectName = englishName(names, cell.roles.objectName);
+            cell.roles.containerName = englishName(names, cell.roles.containerName);
+        }
+    }
+}
+
 }  // namespace vaskelith

@@ -54,4 +54,7 @@ std::optional<LevelNamesLoad> loadLevelNames(int chapter, const ChapterData& dat
 // player's typed name, a name from elsewhere) is given back as it is.
 const std::string& englishName(const LevelNames& names, const std::string& name);
 
+// Gives every name the chapter shows (areas, objects, containers) in English.
+void translateNames(ChapterData& chapter, const LevelNames& names);
+
 }  // namespace vaskelith

@@ -8,40 +8,41 @@ namespace vaskelith {
 
 namespace {
 const MenuEntry kEntries[] = {
-    {MenuItem::NewGame, Text::MenuFile, Text::MenuNewGame, 'N', false, nullptr},
-    {MenuItem::ContinueGame, Text::MenuFile, Text::MenuContinueGame, 'C', false, nullptr},
-    {MenuItem::SaveGame, Text::MenuFile, Text::MenuSaveGame, 'S', false, nullptr},
-    {MenuItem::SaveGameAs, Text::MenuFile, Text::MenuSaveGameAs, 'A', false, nullptr},
-    {MenuItem::PauseGame, Text::MenuFile, Text::MenuPauseGame, 0, true, "F9", false},
-    {MenuItem::ExitGame, Text::MenuFile, Text::MenuExitGame, 'X', false, nullptr},
-    {MenuItem::TestGame, Text::MenuFile, Text::MenuTestGame, 0, false, nullptr},
-    {MenuItem::GameMusic, Text::MenuSettings, Text::MenuGameMusic, 0, true, nullptr},
-    {MenuItem::InstantInfo, Text::MenuSettings, Text::MenuInstantInfo, 0, true, nullptr},
-    {MenuItem::HitPointReport, Text::MenuSettings, Text::MenuHitPointReport, 0, true, nullptr},
+    {MenuItem::NewGame, "NewGame", Text::MenuFile, Text::MenuNewGame, 'N', false, nullptr},
+    {MenuItem::ContinueGame, "ContinueGame", Text::MenuFile, Text::MenuContinueGame, 'C', false, nullptr},
+    {MenuItem::SaveGame, "SaveGame", Text::MenuFile, Text::MenuSaveGame, 'S', false, nullptr},
+    {MenuItem::SaveGameAs, "SaveGameAs", Text::MenuFile, Text::MenuSaveGameAs, 'A', false, nullptr},
+    {MenuItem::PauseGame, "PauseGame", Text::MenuFile, Text::MenuPauseGame, 0, true, "F9", false},
+    {MenuItem::ExitGame, "ExitGame", Text::MenuFile, Text::MenuExitGame, 'X', false, nullptr},
+    {MenuItem::TestGame, "TestGame", Text::MenuFile, Text::MenuTestGame, 0, false, nullptr},
+    {MenuItem::GameMusic, "GameMusic", Text::MenuSettings, Text::MenuGameMusic, 0, true, nullptr},
+    {MenuItem::InstantInfo, "InstantInfo", Text::MenuSettings, Text::MenuInstantInfo, 0, true, nullptr},
+    {MenuItem::HitPointReport, "HitPointReport", Text::MenuSettings, Text::MenuHitPointReport, 0, true, nullptr},
     // The accelerator is the number of the function key.
-    {MenuItem::MusicVolumeDown, Text::MenuSettings, Text::MenuMusicVolumeDown, 0, false, "F5"},
-    {MenuItem::MusicVolumeUp, Text::MenuSettings, Text::MenuMusicVolumeUp, 0, false, "F6"},
-    {MenuItem::EffectsVolumeDown, Text::MenuSettings, Text::MenuEffectsVolumeDown, 0, false, "F7"},
-    {MenuItem::EffectsVolumeUp, Text::MenuSettings, Text::MenuEffectsVolumeUp, 0, false, "F8"},
-    {MenuItem::DirectSpeech, Text::MenuSettings, Text::MenuDirectSpeech, 0, true, "F10", false},
+    {MenuItem::MusicVolumeDown, "MusicVolumeDown", Text::MenuSettings, Text::MenuMusicVolumeDown, 0, false, "F5"},
+    {MenuItem::MusicVolumeUp, "MusicVolumeUp", Text::MenuSettings, Text::MenuMusicVolumeUp, 0, false, "F6"},
+    {MenuItem::EffectsVolumeDown, "EffectsVolumeDown", Text::MenuSettings, Text::MenuEffectsVolumeDown, 0, false, "F7"},
+    {MenuItem::EffectsVolumeUp, "EffectsVolumeUp", Text::MenuSettings, Text::MenuEffectsVolumeUp, 0, false, "F8"},
+    {MenuItem::DirectSpeech, "DirectSpeech", Text::MenuSettings, Text::MenuDirectSpeech, 0, true, "F10", false},
+    {MenuItem::Language, "Language", Text::MenuSettings, Text::MenuLanguage, 0, false, nullptr},
     // Reading the message line again.
-    {MenuItem::RepeatMessage, Text::MenuMessages, Text::MenuRepeatMessage, 0, false, "End"},
-    {MenuItem::PreviousMessage, Text::MenuMessages, Text::MenuPreviousMessage, 0, false, "PageUp"},
-    {MenuItem::NextMessage, Text::MenuMessages, Text::MenuNextMessage, 0, false, "PageDown"},
-    {MenuItem::FirstMessage, Text::MenuMessages, Text::MenuFirstMessage, 0, false, "Home"},
+    {MenuItem::RepeatMessage, "RepeatMessage", Text::MenuMessages, Text::MenuRepeatMessage, 0, false, "End"},
+    {MenuItem::PreviousMessage, "PreviousMessage", Text::MenuMessages, Text::MenuPreviousMessage, 0, false, "PageUp"},
+    {MenuItem::NextMessage, "NextMessage", Text::MenuMessages, Text::MenuNextMessage, 0, false, "PageDown"},
+    {MenuItem::FirstMessage, "FirstMessage", Text::MenuMessages, Text::MenuFirstMessage, 0, false, "Home"},
     // Finding the way by ear: the reports of the letter keys.
-    {MenuItem::Enemies, Text::MenuWay, Text::MenuEnemies, 0, false, "r"},
-    {MenuItem::Survey, Text::MenuWay, Text::MenuSurvey, 0, false, "v"},
-    {MenuItem::NextLandmark, Text::MenuWay, Text::MenuNextLandmark, 0, false, "n"},
-    {MenuItem::PreviousLandmark, Text::MenuWay, Text::MenuPreviousLandmark, 0, false, "b"},
-    {MenuItem::Target, Text::MenuWay, Text::MenuTarget, 0, false, "m"},
-    {MenuItem::WayToTarget, Text::MenuWay, Text::MenuWayToTarget, 0, false, "g"},
-    {MenuItem::ChapterInfo, Text::MenuHelp, Text::MenuChapterInfo, 0, false, nullptr},
-    {MenuItem::Instructions, Text::MenuHelp, Text::MenuInstructions, 0, false, nullptr},
-    {MenuItem::Guide, Text::MenuHelp, Text::MenuGuide, 0, false, nullptr},
-    {MenuItem::SoundTest, Text::MenuHelp, Text::MenuSoundTest, 0, false, nullptr},
-    {MenuItem::AllSounds, Text::MenuHelp, Text::MenuAllSounds, 0, false, nullptr},
-    {MenuItem::About, Text::MenuHelp, Text::MenuAbout, 0, false, nullptr},
+    {MenuItem::Enemies, "Enemies", Text::MenuWay, Text::MenuEnemies, 0, false, "r"},
+    {MenuItem::Survey, "Survey", Text::MenuWay, Text::MenuSurvey, 0, false, "v"},
+    {MenuItem::NextLandmark, "NextLandmark", Text::MenuWay, Text::MenuNextLandmark, 0, false, "n"},
+    {MenuItem::PreviousLandmark, "PreviousLandmark", Text::MenuWay, Text::MenuPreviousLandmark, 0, false, "b"},
+    {MenuItem::Target, "Target", Text::MenuWay, Text::MenuTarget, 0, false, "m"},
+    {MenuItem::WayToTarget, "WayToTarget", Text::MenuWay, Text::MenuWayToTarget, 0, false, "g"},
+    {MenuItem::ChapterInfo, "ChapterInfo", Text::MenuHelp, Text::MenuChapterInfo, 0, false, nullptr},
+    {MenuItem::Instructions, "Instructions", Text::MenuHelp, Text::MenuInstructions, 0, false, nullptr},
+    {MenuItem::Guide, "Guide", Text::MenuHelp, Text::MenuGuide, 0, false, nullptr},
+    {MenuItem::SoundTest, "SoundTest", Text::MenuHelp, Text::MenuSoundTest, 0, false, nullptr},
+    {MenuItem::AllSounds, "AllSounds", Text::MenuHelp, Text::MenuAllSounds, 0, false, nullptr},
+    {MenuItem::About, "About", Text::MenuHelp, Text::MenuAbout, 0, false, nullptr},
 };
 
 // Chinese captions name their letter after the words ("文件(&F)"); English
@@ -77,7 +78,8 @@ std::string plainCaption(const Texts& texts, MenuItem item) { return withoutAcce
 
 const MenuEntry* findMenuEntry(const Texts& texts, const std::string& wanted) {
     for (const MenuEntry& entry : kEntries)
-        if (wanted == texts[entry.caption] || wanted == withoutAccelerator(texts[entry.caption])) return &entry;
+        if (wanted == entry.id || wanted == texts[entry.caption] || wanted == withoutAccelerator(texts[entry.caption]))
+            return &entry;
     return nullptr;
 }
 

@@ -12,6 +12,8 @@ namespace vaskelith {
 
 struct MenuEntry {
     MenuItem item;
+    // The same in every language ("NewGame"), for scripts.
+    const char* id;
     Text menu;            // caption of the menu that holds the item
     Text caption;         // as the menu shows it, with its & accelerator
     char shortcutLetter;  // Ctrl + this letter, or 0
@@ -29,7 +31,7 @@ const MenuEntry& menuEntry(MenuItem item);
 const std::string& caption(const Texts& texts, MenuItem item);
 // The caption as the player reads it, without its accelerator.
 std::string plainCaption(const Texts& texts, MenuItem item);
-// Finds an item by its caption, with or without its accelerator.
+// Finds an item by its id or its caption, with or without its accelerator.
 const MenuEntry* findMenuEntry(const Texts& texts, const std::string& caption);
 
 }  // namespace vaskelith

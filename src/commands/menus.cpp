@@ -45,8 +45,11 @@ namespace {
 // info window shows the same text, built into the program, so that the menu
 // item is never silent.
 void openHelpText(Game& g, MenuItem item, const char* fileName) {
-    if (g.platform.openInViewer(g.platform.runDirectory() / fileName)) return;
-    const std::optional<std::string_view> text = embeddedFile(std::string("help/") + fileName);
+    // The English pages lie in en/ beside the Chinese, in the run directory
+    // as among the built-in data.
+    const std::string page = std::string(g.s.content().language == Language::English ? "en/" : "") + fileName;
+    if (g.platform.openInViewer(g.platform.runDirectory() / page)) return;
+    const std::optional<std::string_view> text = embeddedFile("help/" + page);
     g.s.infoTitle = plainCaption(g.texts, item);
     g.s.infoText = text ? std::string(*text) : std::string();
     showInfoWindow(g);
@@ -163,6 +166,7 @@ void menuCommand(Game& g, MenuItem item) {
             break;
         case MenuItem::PauseGame: pauseSwitch(g); break;
         case MenuItem::DirectSpeech: directSpeechSwitch(g); break;
+        case MenuItem::Language: languageSwitch(g); break;
         case MenuItem::RepeatMessage: repeatLastMessage(g); break;
         case MenuItem::PreviousMessage: previousMessage(g); break;
         case MenuItem::NextMessage: nextMessage(g); break;

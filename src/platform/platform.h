@@ -72,6 +72,7 @@ enum class MenuItem {
     HitPointReport,
     PauseGame,
     DirectSpeech,
+    Language,
     RepeatMessage,
     PreviousMessage,
     NextMessage,

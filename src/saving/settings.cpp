@@ -1,12 +1,15 @@
 #include "saving/settings.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "saving/settings_file.h"
 #include "shell/game.h"
 #include "shell/messages.h"
+#include "sound/sound.h"
 #include "sound/volume.h"
 #include "world/decimal.h"
 
@@ -33,6 +36,17 @@ const Switch kSwitches[] = {
     {"hit-point-report", &Preferences::hitPointReportOff, MenuItem::HitPointReport},
 };
 const char* const kSpeechKey = "speech";
+const char* const kLanguageKey = "language";
+
+// The language as the settings file names it.
+const char* languageCode(Language language) { return language == Language::English ? "en" : "zh"; }
+
+std::optional<Language> languageNamed(const SettingsText& settings) {
+    const std::optional<std::string> code = settingValue(settings, kLanguageKey);
+    if (code == "en") return Language::English;
+    if (code == "zh") return Language::Chinese;
+    return std::nullopt;
+}
 
 // Empty when the platform gives the player no configuration directory.
 std::filesystem::path settingsFile(const Platform& platform) {
@@ -71,6 +85,50 @@ Password readPassword(const Platform& platform) {
 
 std::string storePassword(const Platform& platform) {
     return readPassword(platform).value.value_or(kDefaultStorePassword);
+}
+
+Language localeLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang})
+        if (value != nullptr && *value != '\0')
+            return std::string_view(value).starts_with("en") ? Language::English : Language::Chinese;
+    return Language::Chinese;
+}
+
+Language startLanguage(const std::filesystem::path& configDirectory) {
+    if (!configDirectory.empty())
+        if (const std::optional<Language> chosen =
+                languageNamed(readSettingsFile(configDirectory / kSettingsFileName).text))
+            return *chosen;
+    return localeLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::optional<Language> languageSetting(const Platform& platform) {
+    return languageNamed(readPlayerSettings(platform).text);
+}
+
+void languageSwitch(Game& g) {
+    playSound(g, "button");
+    // The game is played on in its language; the choice is the next start's.
+    const Language next = languageSetting(g.platform).value_or(g.s.content().language) == Language::English
+                              ? Language::Chinese
+                              : Language::English;
+    std::optional<std::string> failure;
+    const std::filesystem::path file = settingsFile(g.platform);
+    if (!file.empty()) {
+        SettingsFile read = readSettingsFile(file);
+        if (read.problem) {
+            failure = g.texts.format(Text::SettingsUnreadableFile, {{"file", file.string()}});
+        } else {
+            setSetting(read.text, kLanguageKey, languageCode(next));
+            if (const std::optional<Text> problem = writeSettingsFile(file, read.text))
+                failure = *problem == Text::SettingsUnwritableFile ? g.texts.format(*problem, {{"file", file.string()}})
+                                                                   : g.texts[*problem];
+        }
+    }
+    const std::string& name =
+        g.texts[next == Language::English ? Text::LanguageNameEnglish : Text::LanguageNameChinese];
+    const std::string told = g.texts.format(Text::LanguageAtNextStart, {{"language", name}});
+    showMessage(g, failure ? g.texts.format(Text::SettingsNotSaved, {{"problem", *failure}}) : told);
 }
 
 std::optional<Text> settingsProblem(const Platform& platform) { return readPassword(platform).problem; }

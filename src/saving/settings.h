@@ -6,6 +6,7 @@
 // volume, the effects volume, instant information, the hit-point reports
 // and direct speech.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,19 @@ void loadPlayerSettings(Game& g);
 // every other line. Nothing when they are saved; otherwise why not, in
 // words for the player.
 std::optional<std::string> savePlayerSettings(Game& g);
+
+// The language of the system's locale: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty; one beginning with "en" is English,
+// anything else (C, POSIX, none at all) Chinese.
+Language localeLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+// The language the game starts in: "language" of the settings file in the
+// directory ("zh" or "en"), or, where it names none, the system's locale.
+Language startLanguage(const std::filesystem::path& configDirectory);
+// The language the settings file names, if it names one.
+std::optional<Language> languageSetting(const Platform& platform);
+// Settings > Language: the other language from the next start on, kept in
+// the settings file and told in a message.
+void languageSwitch(Game& g);
 
 // Why a settings file that exists cannot be used (unreadable, not text, an
 // empty password); nothing when it is missing or fine.

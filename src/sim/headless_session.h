@@ -5,12 +5,15 @@
 #include "commands/dispatcher.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
+#include "types/type_tables.h"
 
 namespace vaskelith {
 
 struct HeadlessSession {
     explicit HeadlessSession(HeadlessPlatform::Options options = {})
-        : platform(std::move(options)), game(platform, platform.texts(), builtInContent()), dispatcher(game) {
+        : platform(std::move(options)),
+          game(platform, platform.texts(), builtInContent(platform.language())),
+          dispatcher(game) {
         platform.attach(&dispatcher);
         platform.createMainWindow();
     }

@@ -26,6 +26,7 @@
 #include "checks/sound_descriptions.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
+#include "saving/settings.h"
 #include "sim/headless_session.h"
 #include "sim/session_hands.h"
 #include "types/type_tables.h"
@@ -36,9 +37,10 @@ using namespace vaskelith;
 namespace {
 void usage(std::FILE* out) {
     std::fputs(
-        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR] [SCRIPT]\n"
-        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N]\n"
-        "       vaskelith-sim --help | --version | --list-sounds\n"
+        "usage: vaskelith-sim [--seed N] [--state] [--test-area] [--run-dir DIR] [--config-dir DIR]\n"
+        "                     [--lang en|zh] [SCRIPT]\n"
+        "       vaskelith-sim --autoplay [--difficulty D] [--seed N] [--until-chapter N] [--lang en|zh]\n"
+        "       vaskelith-sim --help | --version | --list-sounds [--lang en|zh]\n"
         "       vaskelith-sim --dump-chapter N | --map-chapter N | --solve-chapter N|FILE | --check-level FILE\n"
         "  Runs SCRIPT (or standard input) on the headless game and prints the transcript.\n"
         "  --seed N      fixes the random source (drawn passwords)\n"
@@ -46,6 +48,8 @@ void usage(std::FILE* out) {
         "  --test-area   starts in a small built-in area instead of the start screen\n"
         "  --run-dir DIR where sounds/, music/ and the help texts live (default: the program's own data)\n"
         "  --config-dir DIR  where settings.ini is read and written (default: the XDG configuration folder)\n"
+        "  --lang en|zh  the game's language (default: language= of settings.ini, else the locale's:\n"
+        "                LC_ALL, LC_MESSAGES, LANG; en* is English, anything else Chinese)\n"
         "  --dump-chapter N   prints the area table of chapter N as built at its start, as JSON\n"
         "  --map-chapter N    draws every area of chapter N\n"
         "  --solve-chapter N|FILE  prints the way through chapter N (or the level data file FILE):\n"
@@ -170,7 +174,7 @@ int autoplayCommand(HeadlessPlatform::Options platformOptions, AutoplayOptions o
 int main(int argc, char** argv) {
     HeadlessPlatform::Options options;
     // A fault in the catalogue of texts stops the program here, naming its line.
-    options.texts = &builtInTexts();
+    builtInTexts();
     options.runDirectory = programRunDirectory();
     options.workingDirectory = options.runDirectory;
     // Saves and settings go where the game keeps them (XDG_DATA_HOME and
@@ -178,8 +182,10 @@ int main(int argc, char** argv) {
     options.userDataDirectory = defaultUserDataDirectory();
     options.userConfigDirectory = defaultUserConfigDirectory();
     bool printState = false;
+    std::optional<Language> language;
     bool testArea = false;
     bool autoplaying = false;
+    bool listSounds = false;
     AutoplayOptions autoplayOptions;
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -212,6 +218,13 @@ int main(int argc, char** argv) {
             options.workingDirectory = options.runDirectory;
         } else if (arg == "--config-dir" && i + 1 < argc) {
             options.userConfigDirectory = argv[++i];
+        } else if (arg == "--lang" && i + 1 < argc) {
+            const std::string lang = argv[++i];
+            if (lang != "en" && lang != "zh") {
+                std::fprintf(stderr, "vaskelith-sim: --lang is en or zh, not \"%s\"\n", lang.c_str());
+                return 2;
+            }
+            language = lang == "en" ? Language::English : Language::Chinese;
         } else if ((arg == "--dump-chapter" || arg == "--map-chapter" || arg == "--solve-chapter" ||
                     arg == "--check-level") &&
                    i + 1 < argc) {
@@ -220,9 +233,7 @@ int main(int argc, char** argv) {
             usage(stdout);
             return 0;
         } else if (arg == "--list-sounds") {
-            for (const DescribedSound& d : describedSounds(builtInTexts()))
-                std::printf("%s\t%s\n", d.name.c_str(), d.description.c_str());
-            return 0;
+            listSounds = true;
         } else if (arg == "--version") {
             std::puts("vaskelith-sim " VASKELITH_VERSION);
             return 0;
@@ -235,6 +246,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Read after the options: --config-dir names the settings file.
+    options.language = language.value_or(startLanguage(options.userConfigDirectory));
+    // A fault in the catalogue of texts stops the program here, naming its line.
+    builtInTexts(options.language);
+
+    if (listSounds) {
+        for (const DescribedSound& d : describedSounds(builtInTexts(options.language), builtInContent(options.language)))
+            std::printf("%s\t%s\n", d.name.c_str(), d.description.c_str());
+        return 0;
+    }
     if (autoplaying) return autoplayCommand(options, autoplayOptions);
 
     // A script that leaves a dialog loop unanswered still shows what happened.

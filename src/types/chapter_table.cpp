@@ -71,6 +71,7 @@ std::string storyFor(const ChapterRecord& chapter, const std::string& playerName
 
 Content buildContent(Language language) {
     Content c;
+    c.language = language;
     fillTypeTables(c, builtInTexts(language));
     fillChapterTable(c, builtInTexts(language), language);
     return c;

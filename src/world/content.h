@@ -7,6 +7,7 @@
 
 #include "world/fixed_array.h"
 #include "world/records.h"
+#include "world/texts.h"
 
 namespace vaskelith {
 
@@ -14,6 +15,8 @@ inline constexpr int kWeaponTypes = 50;
 inline constexpr int kToolTypes = 100;
 
 struct Content {
+    // The language of every name and story below: the game's language.
+    Language language = Language::Chinese;
     Array1<WeaponRecord, kWeaponTypes> weaponTypes;
     Array1<ToolRecord, kToolTypes> toolTypes;
     Array1<SupplyRecord, 50> supplyTypes;

@@ -280,6 +280,9 @@
     X(NotKeptNote, "problem") \
     X(SettingsNotSaved, "problem") \
     X(SpeechOff, "") \
+    X(LanguageAtNextStart, "language") \
+    X(LanguageNameChinese, "") \
+    X(LanguageNameEnglish, "") \
     X(SpeechOn, "") \
     X(SpeechNotTurnedOn, "why") \
     X(HowToBegin, "newgame,continue") \
@@ -353,6 +356,7 @@
     X(MenuEffectsVolumeDown, "") \
     X(MenuEffectsVolumeUp, "") \
     X(MenuDirectSpeech, "") \
+    X(MenuLanguage, "") \
     X(MenuRepeatMessage, "") \
     X(MenuPreviousMessage, "") \
     X(MenuNextMessage, "") \

@@ -18,7 +18,8 @@ foreach(program vaskelith vaskelith-sim)
   endif()
 endforeach()
 foreach(file
-    ${DATADIR}/readme.txt ${DATADIR}/guide.txt ${DATADIR}/sounds/step10.wav ${DATADIR}/music/gamebegin.mp3
+    ${DATADIR}/readme.txt ${DATADIR}/guide.txt ${DATADIR}/en/readme.txt ${DATADIR}/en/guide.txt
+    ${DATADIR}/sounds/step10.wav ${DATADIR}/music/gamebegin.mp3
     ${SHAREDIR}/applications/${APP_ID}.desktop ${SHAREDIR}/metainfo/${APP_ID}.metainfo.xml
     ${MANDIR}/man6/vaskelith.6 ${MANDIR}/man6/vaskelith-sim.6)
   if(NOT EXISTS ${first}/${file})

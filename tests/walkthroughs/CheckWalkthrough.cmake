@@ -15,6 +15,10 @@ set(scratch "${SCRATCH_DIR}/${scratch_name}")
 file(REMOVE_RECURSE "${scratch}")
 set(ENV{XDG_DATA_HOME} "${scratch}/data")
 set(ENV{XDG_CONFIG_HOME} "${scratch}/config")
+# The language is the script's (--lang), never the locale of whoever runs it.
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+unset(ENV{LANG})
 # A settings file left by an earlier run would change what the game does.
 set(config_option "")
 if(CONFIG_DIR)

@@ -36,9 +36,9 @@ public:
         // answers (the difficulty box asks until it gets 1, 2 or 3): the
         // script can never go on. The default prints why and ends the process.
         std::function<void(const std::string& why)> onStall;
-        // The texts of the windows and menus (the built-in Chinese ones
-        // when none is given); the game of the session uses the same.
-        const Texts* texts = nullptr;
+        // The language of the windows and menus; the game of the session
+        // is played in the same.
+        Language language = Language::Chinese;
     };
 
     HeadlessPlatform();
@@ -61,7 +61,8 @@ public:
     void advance(int milliseconds);
 
     // The catalogue the windows and menus speak.
-    const Texts& texts() const { return options_.texts ? *options_.texts : builtInTexts(); }
+    const Texts& texts() const { return builtInTexts(options_.language); }
+    Language language() const { return options_.language; }
 
     // --- Reading what happened ---
     long long now() const { return now_; }

@@ -69,7 +69,11 @@ std::optional<std::string> runScriptLine(HeadlessPlatform& platform, const std::
         return std::nullopt;
     }
     if (command == "menu") {
+        // An id, or a caption of the game's language; a script recorded in
+        // the other language replays too.
         const MenuEntry* entry = findMenuEntry(platform.texts(), argument);
+        for (const Language other : {Language::Chinese, Language::English})
+            if (entry == nullptr) entry = findMenuEntry(builtInTexts(other), argument);
         if (entry == nullptr) return "unknown menu item \"" + argument + "\"";
         platform.chooseMenu(entry->item);
         return std::nullopt;

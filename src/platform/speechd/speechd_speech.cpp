@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace vaskelith {
 
 namespace {
 class SpeechDispatcher final : public SpeechOutput {
 public:
-    SpeechDispatcher() = default;
+    explicit SpeechDispatcher(std::string language) : language_(std::move(language)) {}
     ~SpeechDispatcher() override { stop(); }
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
@@ -42,14 +43,17 @@ private:
         connection_ = spd_open2("vaskelith", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
         std::free(error);  // the player hears that speech is missing; the details help nobody
         if (connection_ == nullptr) return false;
-        spd_set_language(connection_, "zh");
+        spd_set_language(connection_, language_.c_str());
         return true;
     }
 
+    std::string language_;
     SPDConnection* connection_ = nullptr;
 };
 }  // namespace
 
-std::unique_ptr<SpeechOutput> openSpeechDispatcher() { return std::make_unique<SpeechDispatcher>(); }
+std::unique_ptr<SpeechOutput> openSpeechDispatcher(Language language) {
+    return std::make_unique<SpeechDispatcher>(language == Language::English ? "en" : "zh");
+}
 
 }  // namespace vaskelith
