@@ -65,7 +65,10 @@ TEST(EarlierSave, AChineseSaveLoadsInEnglish) {
     Harness h(options);
     h.answer("file " + save.string());
     h.menu(MenuItem::ContinueGame);
-    EXPECT_EQ(h.messageLine(), "Game loaded");
+    const std::vector<std::string> said = h.messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], "Game loaded");
+    EXPECT_EQ(said.back(), "Corridor: X3; Y2; Here: Door;");
     EXPECT_EQ(h.s.playerName, "林峰");
     EXPECT_EQ(h.s.currentChapter, 2);
     EXPECT_EQ(h.s.currentAreaIndex, 10);
