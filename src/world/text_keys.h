@@ -348,6 +348,8 @@
     X(MenuGameMusic, "") \
     X(MenuInstantInfo, "") \
     X(MenuHitPointReport, "") \
+    X(MenuExitsOnEntry, "") \
+    X(MenuBusyTick, "") \
     X(MenuMusicVolumeDown, "") \
     X(MenuMusicVolumeUp, "") \
     X(MenuEffectsVolumeDown, "") \
@@ -410,6 +412,7 @@
     X(SurveyLeadsTo, "area") \
     X(SurveyExitUnnamed, "") \
     X(TargetSet, "entry") \
+    X(ExitsOnEntry, "list") \
     X(WayNoTarget, "") \
     X(WayTargetElsewhere, "") \
     X(WayArrived, "what") \
@@ -512,6 +515,7 @@
     X(SoundDescUnlock, "tool,names") \
     X(SoundDescOpening, "n") \
     X(SoundDescButton, "") \
+    X(SoundDescBusyTick, "") \
     X(SoundDescReport, "") \
     X(SoundDescChange, "") \
     X(SoundDescNoChange, "") \
