@@ -19,8 +19,8 @@ void require(bool holds) {
 }
 
 // The keys the game writes and the one it only reads, and a key of its own.
-const char* const kKeys[] = {"music-volume", "effects-volume", "music", "instant-info", "hit-point-report",
-                             "speech",       "save-password",  "x"};
+const char* const kKeys[] = {"music-volume", "effects-volume", "music", "instant-info", "hit-point-report", "exits-on-entry",
+                             "speech",       "busy-tick",      "save-password",  "x"};
 const char* const kValues[] = {"on", "off", "0", "100", "71", ""};
 
 void checkWrite(const SettingsText& settings) {

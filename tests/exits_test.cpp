@@ -80,9 +80,43 @@ TEST_F(TwoAreas, PassingAnExitEntersTheOtherAreaAfterItsSound) {
     EXPECT_EQ(here(), level(2));
     EXPECT_EQ(h.s.playerX, 1);
     EXPECT_EQ(h.s.playerY, 1);
-    EXPECT_EQ(h.messages(), Lines{"A进入了仓库"});
+    EXPECT_EQ(h.messages(), (Lines{"A进入了仓库", "本区域的出口：门：就在脚下"}));
     EXPECT_EQ(h.said("music"), Lines{"js2 loop"});
     EXPECT_EQ(h.s.currentMusic, "js2");
+}
+
+// One more message after the entry: the exits, nearest first, where each
+// leads only once used; a locked one is named but its lock is not told.
+TEST_F(TwoAreas, EnteringTellsTheExitsWhileInstantInformationAndTheSettingAreOn) {
+    MapCell& iron = level(2).cell(4, 1);
+    iron.kind = kPassage;
+    iron.objectName = "铁门";
+    iron.lockNumber = 1;
+    iron.exitArea = 1;
+    level(2).cell(1, 5) = iron;
+    level(2).cell(1, 5).objectName = "";  // an exit with no name of its own
+    rebuild();
+    useCellKey();
+    EXPECT_EQ(h.messages(), (Lines{"A进入了仓库", "本区域的出口：门：就在脚下；铁门：东3；出口：北4"}));
+    h.advance(1000);
+    h.clear();
+    useCellKey();
+    EXPECT_EQ(h.messages(), (Lines{"A进入了走廊", "本区域的出口：门：就在脚下，通往仓库"}));
+
+    struct Case {
+        int instantInfoOff, exitsOnEntryOff;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        h.prefs.instantInfoOff = c.instantInfoOff;
+        h.prefs.exitsOnEntryOff = c.exitsOnEntryOff;
+        h.advance(1000);
+        h.clear();
+        useCellKey();
+        EXPECT_EQ(h.messages(), c.instantInfoOff == 1 ? Lines{} : Lines{"A进入了仓库"});
+        h.advance(1000);
+        useCellKey();
+        ASSERT_EQ(h.s.currentAreaIndex, 1);
+    }
 }
 
 TEST_F(TwoAreas, AnEnemyThatSeesTheLandingCellIsHeardOnArrivalBeforeItsFirstTick) {
@@ -109,9 +143,9 @@ TEST_F(TwoAreas, MusicIsKeptOrChangedByTheAreaEntered) {
         Lines messages;
     };
     const Case cases[] = {
-        {"js1", 0, 0, {}, "js1", {"A进入了仓库"}},
+        {"js1", 0, 0, {}, "js1", {"A进入了仓库", "本区域的出口：门：就在脚下"}},
         {"js2", 0, 1, {"js2 loop"}, "js2", {}},
-        {"js2", 1, 0, {}, "js2", {"A进入了仓库"}},  // switched off: chosen, not played
+        {"js2", 1, 0, {}, "js2", {"A进入了仓库", "本区域的出口：门：就在脚下"}},  // switched off: chosen, not played
     };
     for (const Case& c : cases) {
         level(2).music = c.music2;
@@ -312,7 +346,7 @@ TEST_F(TwoAreas, CardOnALockedDoorPassesAtOnceWithTheJoinedSoundOnly) {
     h.character(U'x');
     EXPECT_EQ(h.sounds(), Lines{"carddoor1"});
     EXPECT_EQ(h.s.currentAreaIndex, 2);
-    EXPECT_EQ(h.messages(), Lines{"A进入了仓库"});
+    EXPECT_EQ(h.messages(), (Lines{"A进入了仓库", "本区域的出口：门：就在脚下"}));
     EXPECT_TRUE(h.said("music").empty()) << "same music plays on";
     EXPECT_TRUE(h.said("input").empty());
 

@@ -94,18 +94,32 @@ TEST(KeyMap, NothingInHandPlaysEmptyWhateverTheBusyState) {
     for (const std::string& sound : h.sounds()) EXPECT_NE(sound, "empty");
 }
 
-TEST(KeyMap, WalkAndJumpAreRefusedWhileBusy) {
-    Harness h;
-    h.startInArea(9, 9, 5, 5);
-    h.s.playerBusy = 1;
-    for (const int key : {kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
-        h.key(key);
-        h.key(key, kShift);
+// Refused while busy: silent as the game has always been, or, with the
+// setting 忙时按键提示音 chosen in the menu, one soft tick per key.
+TEST(KeyMap, WalkJumpAttackAndDropAreRefusedWhileBusyWithATickOnlyWhenAsked) {
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick ? "tick on" : "tick off");
+        Harness h;
+        h.startInArea(9, 9, 5, 5);
+        if (tick) h.menu(MenuItem::BusyTick);
+        EXPECT_EQ(h.prefs.busyTickOn, tick);
+        h.s.weaponSlots[1] = h.s.currentWeapon = h.s.content().weaponTypes[1];
+        h.s.weaponSlot = 1;
+        h.s.playerBusy = 1;
+        h.clear();
+        for (const int key : {kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
+            h.key(key);
+            h.key(key, kShift);
+        }
+        h.key(kKeySpace);
+        h.key(kKeyDelete);
+        EXPECT_EQ(h.s.playerX, 5);
+        EXPECT_EQ(h.s.playerY, 5);
+        EXPECT_EQ(h.s.currentWeapon.name, h.s.content().weaponTypes[1].name) << "nothing dropped";
+        EXPECT_EQ(h.platform.timerInterval(Timer::Player), 0) << "a refused move starts no busy time";
+        EXPECT_EQ(h.sounds(), tick ? Sounds(10, "busytick") : Sounds{});
+        EXPECT_TRUE(h.messages().empty());
     }
-    EXPECT_EQ(h.s.playerX, 5);
-    EXPECT_EQ(h.s.playerY, 5);
-    EXPECT_EQ(h.platform.timerInterval(Timer::Player), 0) << "a refused move starts no busy time";
-    EXPECT_EQ(h.sounds(), Sounds{});
 }
 
 // A held key repeats its key-down about every 30 ms; the busy time paces the

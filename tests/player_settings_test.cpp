@@ -29,12 +29,15 @@ struct Settings {
     int musicOff, instantInfoOff, hitPointReportOff;
     bool speechOn;
     int musicVolume, effectsVolume;
+    int exitsOnEntryOff = 0;
+    bool busyTickOn = false;
     bool operator==(const Settings&) const = default;
 };
 
 Settings settingsOf(const HeadlessSession& session) {
     const Preferences& p = session.game.prefs;
-    return {p.musicOff, p.instantInfoOff, p.hitPointReportOff, p.speechOn, p.musicVolume, p.effectsVolume};
+    return {p.musicOff,      p.instantInfoOff, p.hitPointReportOff, p.speechOn, p.musicVolume, p.effectsVolume,
+            p.exitsOnEntryOff, p.busyTickOn};
 }
 
 // The check marks say the same as the state.
@@ -44,6 +47,8 @@ void expectMenuMatches(const HeadlessSession& session) {
     EXPECT_EQ(session.platform.menuChecked(MenuItem::InstantInfo), s.instantInfoOff == 0);
     EXPECT_EQ(session.platform.menuChecked(MenuItem::HitPointReport), s.hitPointReportOff == 0);
     EXPECT_EQ(session.platform.menuChecked(MenuItem::DirectSpeech), s.speechOn);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::ExitsOnEntry), s.exitsOnEntryOff == 0);
+    EXPECT_EQ(session.platform.menuChecked(MenuItem::BusyTick), s.busyTickOn);
 }
 }  // namespace
 
@@ -57,19 +62,23 @@ TEST(PlayerSettings, ASecondRunStartsWithWhatTheFirstSet) {
         h.menu(MenuItem::GameMusic);
         h.menu(MenuItem::InstantInfo);
         h.menu(MenuItem::HitPointReport);
+        h.menu(MenuItem::ExitsOnEntry);
+        h.menu(MenuItem::BusyTick);
         h.key(kKeyF10);
         h.key(kKeyF5);
         h.key(kKeyF7);
         h.key(kKeyF7);
-        EXPECT_EQ(settingsOf(h), (Settings{1, 1, 1, true, 71, 50}));
+        EXPECT_EQ(settingsOf(h), (Settings{1, 1, 1, true, 71, 50, 1, true}));
     }
     // The player's own lines stay as they were; the password is never written.
     EXPECT_EQ(
         readWholeFile(dir / "settings.ini"),
-        mine + "music-volume=71\neffects-volume=50\nmusic=off\ninstant-info=off\nhit-point-report=off\nspeech=on\n");
+        mine +
+            "music-volume=71\neffects-volume=50\nmusic=off\ninstant-info=off\nhit-point-report=off\nexits-on-entry=off\n"
+            "speech=on\nbusy-tick=on\n");
 
     HeadlessSession again(configIn(dir));
-    EXPECT_EQ(settingsOf(again), (Settings{1, 1, 1, true, 71, 50}));
+    EXPECT_EQ(settingsOf(again), (Settings{1, 1, 1, true, 71, 50, 1, true}));
     expectMenuMatches(again);
     // Speech is on from the first word of the run.
     bool spokeStart = false;
@@ -84,6 +93,8 @@ TEST(PlayerSettings, ASecondRunStartsWithWhatTheFirstSet) {
         h.menu(MenuItem::GameMusic);
         h.menu(MenuItem::InstantInfo);
         h.menu(MenuItem::HitPointReport);
+        h.menu(MenuItem::ExitsOnEntry);
+        h.menu(MenuItem::BusyTick);
         h.key(kKeyF10);
         h.key(kKeyF6);
         h.key(kKeyF8);
@@ -103,6 +114,8 @@ TEST(PlayerSettings, SwitchesAreReadLeniently) {
     const Case cases[] = {
         {"", {0, 0, 0, false, 100, 100}},
         {"music = OFF \r\ninstant-info=No\r\nhit-point-report=0\r\nspeech= yes\r\n", {1, 1, 1, true, 100, 100}},
+        {"exits-on-entry=no\nbusy-tick=True\n", {0, 0, 0, false, 100, 100, 1, true}},
+        {"exits-on-entry=1\nbusy-tick=maybe\n", {0, 0, 0, false, 100, 100, 0, false}},
         {"music=false\nmusic=on\n", {1, 0, 0, false, 100, 100}},  // the first line of a key counts
         {"music=maybe\nspeech=2\ninstant-info=\n", {0, 0, 0, false, 100, 100}},
         {"\xEF\xBB\xBFmusic=off\n", {1, 0, 0, false, 100, 100}},

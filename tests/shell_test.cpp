@@ -101,10 +101,11 @@ TEST(MessageLine, AnotherWindowTakingTheFocusEmptiesIt) {
     EXPECT_TRUE(h.platform.listItems(Control::ActionList).empty());
 }
 
-TEST(Settings, InstantInformationAndHitPointReportTwiceReturnToTheStart) {
+TEST(Settings, SwitchesOnAtStartTwiceReturnToTheStart) {
     const std::pair<MenuItem, int Preferences::*> switches[] = {
         {MenuItem::InstantInfo, &Preferences::instantInfoOff},
         {MenuItem::HitPointReport, &Preferences::hitPointReportOff},
+        {MenuItem::ExitsOnEntry, &Preferences::exitsOnEntryOff},
     };
     for (const auto& [item, off] : switches) {
         Harness h;

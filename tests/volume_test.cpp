@@ -161,7 +161,8 @@ TEST(Volume, LevelsOutliveTheRunAndTheSettingsFileKeepsItsOtherLines) {
         h.key(kKeyF5);
         h.key(kKeyF7);
     }
-    const std::string switches = "music=on\r\ninstant-info=on\r\nhit-point-report=on\r\nspeech=off\r\n";
+    const std::string switches =
+        "music=on\r\ninstant-info=on\r\nhit-point-report=on\r\nexits-on-entry=on\r\nspeech=off\r\nbusy-tick=off\r\n";
     EXPECT_EQ(fileText(dir / "settings.ini"), before + "music-volume=50\r\neffects-volume=71\r\n" + switches);
 
     // The next run: the levels are asked for before the start jingle, and

@@ -19,7 +19,7 @@ namespace {
 // game's own moments.
 const char* const kFixedEffects[] = {"button",  "empty", "barrier",  "die0",     "ban",      "nobullet", "cant",
                                      "lock1",   "lock2", "getthing", "getarmor", "check",    "change",   "nochange",
-                                     "convert", "save",  "finish",   "error",    "heartbeat"};
+                                     "convert", "save",  "finish",   "error",    "heartbeat", "busytick"};
 const char* const kJingles[] = {"gamebegin", "gamefail", "gameover"};
 }  // namespace
 

@@ -113,6 +113,7 @@ private:
     bool fixed(const std::string& name, DescribedSound& d) const {
         static const std::map<std::string, std::pair<SoundGroup, Text>> kFixed = {
             {"button", {SoundGroup::Interface, Text::SoundDescButton}},
+            {"busytick", {SoundGroup::Interface, Text::SoundDescBusyTick}},
             {"empty", {SoundGroup::Weapons, Text::SoundEmptyHand}},
             {"barrier", {SoundGroup::Moving, Text::SoundObstacle}},
             {"die0", {SoundGroup::Enemies, Text::SoundDescPlayerDies}},

@@ -50,7 +50,10 @@ int attackTarget(const GameState& s, const WeaponRecord& weapon) {
 
 void playerAttack(Game& g) {
     GameState& s = g.s;
-    if (s.playerBusy == 1) return;
+    if (s.playerBusy == 1) {
+        busyRefusal(g);
+        return;
+    }
     WeaponRecord& weapon = s.currentWeapon;
 
     if (!weaponWorksOn(weapon, s.playerCell())) {

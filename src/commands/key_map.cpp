@@ -144,7 +144,10 @@ bool guardHolds(Game& g, KeyGuard guard) {
     bool inHand = true;
     switch (guard) {
         case KeyGuard::None: return true;
-        case KeyGuard::Idle: return g.s.playerBusy == 0;
+        case KeyGuard::Idle:
+            if (g.s.playerBusy == 0) return true;
+            busyRefusal(g);
+            return false;
         case KeyGuard::WeaponInHand: inHand = !g.s.currentWeapon.name.empty(); break;
         case KeyGuard::SupplyInHand: inHand = !g.s.currentSupply.name.empty(); break;
         case KeyGuard::ToolInHand: inHand = !g.s.currentTool.name.empty(); break;

@@ -18,6 +18,8 @@ const MenuEntry kEntries[] = {
     {MenuItem::GameMusic, "GameMusic", Text::MenuSettings, Text::MenuGameMusic, 0, true, nullptr},
     {MenuItem::InstantInfo, "InstantInfo", Text::MenuSettings, Text::MenuInstantInfo, 0, true, nullptr},
     {MenuItem::HitPointReport, "HitPointReport", Text::MenuSettings, Text::MenuHitPointReport, 0, true, nullptr},
+    {MenuItem::ExitsOnEntry, "ExitsOnEntry", Text::MenuSettings, Text::MenuExitsOnEntry, 0, true, nullptr},
+    {MenuItem::BusyTick, "BusyTick", Text::MenuSettings, Text::MenuBusyTick, 0, true, nullptr, false},
     // The accelerator is the number of the function key.
     {MenuItem::MusicVolumeDown, "MusicVolumeDown", Text::MenuSettings, Text::MenuMusicVolumeDown, 0, false, "F5"},
     {MenuItem::MusicVolumeUp, "MusicVolumeUp", Text::MenuSettings, Text::MenuMusicVolumeUp, 0, false, "F6"},

@@ -67,6 +67,19 @@ void hitPointReportSwitch(Game& g) {
     g.prefs.hitPointReportOff = on ? 0 : 1;
 }
 
+void exitsOnEntrySwitch(Game& g) {
+    playSound(g, "button");
+    const bool on = !g.platform.menuChecked(MenuItem::ExitsOnEntry);
+    g.platform.setMenuChecked(MenuItem::ExitsOnEntry, on);
+    g.prefs.exitsOnEntryOff = on ? 0 : 1;
+}
+
+void busyTickSwitch(Game& g) {
+    playSound(g, "button");
+    g.prefs.busyTickOn = !g.platform.menuChecked(MenuItem::BusyTick);
+    g.platform.setMenuChecked(MenuItem::BusyTick, g.prefs.busyTickOn);
+}
+
 namespace {
 // What a message adds when the settings file could not keep a change.
 std::string notSavedNote(Game& g, const std::optional<std::string>& failure) {
@@ -162,6 +175,14 @@ void menuCommand(Game& g, MenuItem item) {
         case MenuItem::EffectsVolumeUp: effectsVolumeUp(g); break;
         case MenuItem::HitPointReport:
             hitPointReportSwitch(g);
+            tellIfNotSaved(g);
+            break;
+        case MenuItem::ExitsOnEntry:
+            exitsOnEntrySwitch(g);
+            tellIfNotSaved(g);
+            break;
+        case MenuItem::BusyTick:
+            busyTickSwitch(g);
             tellIfNotSaved(g);
             break;
         case MenuItem::PauseGame: pauseSwitch(g); break;

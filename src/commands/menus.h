@@ -10,6 +10,8 @@ void menuCommand(Game& g, MenuItem item);
 // The commands of the settings and help menus that belong to no rule.
 void instantInfoSwitch(Game& g);
 void hitPointReportSwitch(Game& g);
+void exitsOnEntrySwitch(Game& g);
+void busyTickSwitch(Game& g);
 // Direct speech on or off: every message also said by the system's speech
 // service. Turning it on connects, and says so when the service is missing.
 void directSpeechSwitch(Game& g);

@@ -27,7 +27,10 @@ bool droppable(const GameState& s) {
 
 void dropItem(Game& g) {
     GameState& s = g.s;
-    if (s.playerBusy != 0) return;
+    if (s.playerBusy != 0) {
+        busyRefusal(g);
+        return;
+    }
     const MapCell& here = cellUnderPlayer(s);
 
     if (here.toolType > 0 || here.weaponType > 0 || here.supplyType > 0 || here.armorType > 0) {

@@ -33,6 +33,8 @@ void moveInto(Game& g, int areaIndex, int x, int y, const std::string& previousM
     // Arriving is a move too: an enemy that sees the landing cell is heard
     // at once, never first by its strike.
     soundAlarms(g);
+    if (g.prefs.exitsOnEntryOff != 1)
+        if (const std::string exits = exitsInBrief(g); !exits.empty()) showActionMessage(g, exits);
 }
 
 // A record from a damaged saved game may point outside the map or at no

@@ -11,8 +11,12 @@
 namespace vaskelith {
 
 namespace {
+std::string exitName(const Game& g, const MapCell& cell) {
+    return cell.objectName.empty() ? g.texts[Text::SurveyExitUnnamed] : std::string(cell.objectName);
+}
+
 std::string exitWhat(const Game& g, const MapCell& cell) {
-    const std::string name = cell.objectName.empty() ? g.texts[Text::SurveyExitUnnamed] : std::string(cell.objectName);
+    const std::string name = exitName(g, cell);
     return g.texts.format(
         Text::SurveyWithState,
         {{"name", name}, {"state", g.texts[cell.lockNumber != 0 ? Text::SurveyLocked : Text::SurveyOpen]}});
@@ -91,6 +95,13 @@ void stepLandmark(Game& g, int step) {
         g, g.texts.format(Text::SurveyStep,
                           {{"i", decimal(m.surveyAt + 1)}, {"n", decimal(n)}, {"entry", landmarkText(g, landmark)}}));
 }
+
+
+void sortNearestFirst(const GameState& s, std::vector<Landmark>& landmarks) {
+    std::stable_sort(landmarks.begin(), landmarks.end(), [&](const Landmark& a, const Landmark& b) {
+        return stepsTo(a.x - s.playerX, a.y - s.playerY) < stepsTo(b.x - s.playerX, b.y - s.playerY);
+    });
+}
 }  // namespace
 
 std::vector<Landmark> surveyArea(const Game& g) {
@@ -98,10 +109,26 @@ std::vector<Landmark> surveyArea(const Game& g) {
     std::vector<Landmark> out;
     for (int x = 1; x <= s.currentArea.width; ++x)
         for (int y = 1; y <= s.currentArea.height; ++y) addCell(g, x, y, out);
-    std::stable_sort(out.begin(), out.end(), [&](const Landmark& a, const Landmark& b) {
-        return stepsTo(a.x - s.playerX, a.y - s.playerY) < stepsTo(b.x - s.playerX, b.y - s.playerY);
-    });
+    sortNearestFirst(s, out);
     return out;
+}
+
+// Only names and places: enough to tell two areas of one name apart
+// without the length of a survey.
+std::string exitsInBrief(const Game& g) {
+    const GameState& s = g.s;
+    std::vector<Landmark> exits;
+    for (int x = 1; x <= s.currentArea.width; ++x)
+        for (int y = 1; y <= s.currentArea.height; ++y) {
+            const MapCell& cell = s.currentArea.cell(x, y);
+            if (cell.kind == kPassage) exits.push_back({x, y, exitName(g, cell), exitLeads(g, x, y)});
+        }
+    if (exits.empty()) return {};
+    sortNearestFirst(s, exits);
+    std::string list;
+    for (const Landmark& exit : exits)
+        list += (list.empty() ? "" : g.texts[Text::SurveySeparator]) + landmarkText(g, exit);
+    return g.texts.format(Text::ExitsOnEntry, {{"list", list}});
 }
 
 std::string landmarkText(const Game& g, const Landmark& landmark) {

@@ -17,6 +17,9 @@ struct Game;
 std::vector<Landmark> surveyArea(const Game& g);
 // An entry as said from where the player stands: "门：北3，东5".
 std::string landmarkText(const Game& g, const Landmark& landmark);
+// The exits of the current area, nearest first, with where each lies and
+// where it leads once used: "本区域的出口：铁门：北3，东5；…"; empty when there are none.
+std::string exitsInBrief(const Game& g);
 
 // What a lock on this cell shuts (an exit, a container), named as the
 // survey names it.

@@ -14,7 +14,10 @@ namespace vaskelith {
 
 void jumpCommand(Game& g, int dx, int dy) {
     GameState& s = g.s;
-    if (s.playerBusy == 1) return;
+    if (s.playerBusy == 1) {
+        busyRefusal(g);
+        return;
+    }
     const MoveOutcome jump = testMove(s.currentArea, s.playerX, s.playerY, MoveKind::Jump, dx, dy, s.speed);
     if (jump.refusal == MoveRefusal::Water) {
         moveRefused(g, jump);

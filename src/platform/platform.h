@@ -70,6 +70,8 @@ enum class MenuItem {
     EffectsVolumeDown,
     EffectsVolumeUp,
     HitPointReport,
+    ExitsOnEntry,
+    BusyTick,
     PauseGame,
     DirectSpeech,
     Language,

@@ -34,8 +34,10 @@ const Switch kSwitches[] = {
     {"music", &Preferences::musicOff, MenuItem::GameMusic},
     {"instant-info", &Preferences::instantInfoOff, MenuItem::InstantInfo},
     {"hit-point-report", &Preferences::hitPointReportOff, MenuItem::HitPointReport},
+    {"exits-on-entry", &Preferences::exitsOnEntryOff, MenuItem::ExitsOnEntry},
 };
 const char* const kSpeechKey = "speech";
+const char* const kBusyTickKey = "busy-tick";
 const char* const kLanguageKey = "language";
 
 // The language as the settings file names it.
@@ -162,6 +164,10 @@ void loadPlayerSettings(Game& g) {
         g.prefs.speechOn = true;
         g.platform.setMenuChecked(MenuItem::DirectSpeech, true);
     }
+    if (settingSwitch(settings, kBusyTickKey) == true) {
+        g.prefs.busyTickOn = true;
+        g.platform.setMenuChecked(MenuItem::BusyTick, true);
+    }
 }
 
 std::optional<std::string> savePlayerSettings(Game& g) {
@@ -176,6 +182,7 @@ std::optional<std::string> savePlayerSettings(Game& g) {
     setSetting(settings, kEffectsVolumeKey, decimal(g.prefs.effectsVolume));
     for (const Switch& s : kSwitches) setSetting(settings, s.key, onOff(g.prefs.*s.off != 1));
     setSetting(settings, kSpeechKey, onOff(g.prefs.speechOn));
+    setSetting(settings, kBusyTickKey, onOff(g.prefs.busyTickOn));
     const std::optional<Text> problem = writeSettingsFile(file, settings);
     if (!problem) return std::nullopt;
     if (*problem == Text::SettingsUnwritableFile) return g.texts.format(*problem, {{"file", file.string()}});

@@ -57,4 +57,8 @@ void musicSwitch(Game& g) {
     }
 }
 
+void busyRefusal(Game& g) {
+    if (g.prefs.busyTickOn) playSound(g, "busytick");
+}
+
 }  // namespace vaskelith

@@ -21,4 +21,7 @@ void playMusic(Game& g, const std::string& name);
 void playJingle(Game& g, const std::string& name);
 // Handler of the menu item 游戏音乐(&M).
 void musicSwitch(Game& g);
+// A key that waits for the busy time to end: a soft tick when the player
+// asked for one, otherwise nothing.
+void busyRefusal(Game& g);
 }  // namespace vaskelith

@@ -351,6 +351,8 @@
     X(MenuGameMusic, "") \
     X(MenuInstantInfo, "") \
     X(MenuHitPointReport, "") \
+    X(MenuExitsOnEntry, "") \
+    X(MenuBusyTick, "") \
     X(MenuMusicVolumeDown, "") \
     X(MenuMusicVolumeUp, "") \
     X(MenuEffectsVolumeDown, "") \
@@ -414,6 +416,7 @@
     X(SurveyLeadsTo, "area") \
     X(SurveyExitUnnamed, "") \
     X(TargetSet, "entry") \
+    X(ExitsOnEntry, "list") \
     X(WayNoTarget, "") \
     X(WayTargetElsewhere, "") \
     X(WayArrived, "what") \
@@ -516,6 +519,7 @@
     X(SoundDescUnlock, "tool,names") \
     X(SoundDescOpening, "n") \
     X(SoundDescButton, "") \
+    X(SoundDescBusyTick, "") \
     X(SoundDescReport, "") \
     X(SoundDescChange, "") \
     X(SoundDescNoChange, "") \

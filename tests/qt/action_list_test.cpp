@@ -147,7 +147,8 @@ TEST(ActionListKeys, VolumeKeysReachTheSoundOutputAndTheSettingsFile) {
     EXPECT_EQ(qt.audio.effectNames(), std::vector<std::string>{"button"});
     EXPECT_EQ(qt.outcome().messageLine, std::vector<std::string>{"音效音量 71%"});
     EXPECT_EQ(readWholeFile(config / "settings.ini"),
-              "music-volume=71\neffects-volume=71\nmusic=on\ninstant-info=on\nhit-point-report=on\nspeech=off\n");
+              "music-volume=71\neffects-volume=71\nmusic=on\ninstant-info=on\nhit-point-report=on\nexits-on-entry=on\n"
+              "speech=off\nbusy-tick=off\n");
     std::filesystem::remove_all(config);
 }
 

@@ -78,6 +78,8 @@ TEST_F(QtGameTest, MenuBarHasTheGamesCaptionsShortcutsAndChecks) {
          {{"游戏音乐(&M)", "", Checked, true},
           {"即时信息(&I)", "", Checked, true},
           {"体力播报(&H)", "", Checked, true},
+          {"进入区域时报出口(&E)", "", Checked, true},
+          {"忙时按键提示音(&T)", "", Unchecked, true},
           {"减小音乐音量(&5)\tF5", "", Plain, true},
           {"增大音乐音量(&6)\tF6", "", Plain, true},
           {"减小音效音量(&7)\tF7", "", Plain, true},

@@ -58,11 +58,17 @@ TEST_F(EffectFiles, AreStereo16BitPcmWithinPeakLengthAndDcBounds) {
 TEST_F(EffectFiles, ShareOneLoudnessSoNoCueDrownsAnother) {
     std::vector<std::pair<double, std::string>> levels;
     for (const auto& e : catalogue().effects())
-        if (e.family != Family::Music) levels.push_back({loudness(load(e.name)), e.name});
+        if (e.family != Family::Music && e.family != Family::Soft) levels.push_back({loudness(load(e.name)), e.name});
     std::sort(levels.begin(), levels.end());
     double median = levels[levels.size() / 2].first;
     EXPECT_GT(median, -30.0) << "effects are too quiet overall";
     for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 1.5) << name;
+    // The soft cues stay clearly under the rest, yet audible.
+    for (const auto& e : catalogue().effects())
+        if (e.family == Family::Soft) {
+            EXPECT_LT(loudness(load(e.name)), median - 8.0) << e.name;
+            EXPECT_GT(loudness(load(e.name)), median - 16.0) << e.name;
+        }
 }
 
 // The first sample within 40 dB of the peak.

@@ -66,7 +66,7 @@ std::vector<std::string> expectedEffects() {
     add(range("die", 15, 18));
     add(range("die", 30, 34));
     add({"scene3", "button", "empty", "barrier", "ban", "nobullet", "cant", "lock1", "lock2", "getthing", "getarmor",
-         "check", "change", "nochange", "convert", "save", "finish", "error", "heartbeat"});
+         "check", "change", "nochange", "convert", "save", "finish", "error", "heartbeat", "busytick"});
     // What a change of volume plays.
     add({kMusicVolumeSample, kEffectsVolumeSample});
     // The sound test window's list.

@@ -51,6 +51,7 @@ Stereo renderEffect(const EffectEntry& e) {
     if (e.family == Family::Music) return finishMusicEffect(e.render(rng), e.maxSeconds);
     if (e.family == Family::Footstep)
         return finishEffect(e.render(rng), e.maxSeconds, kEffectLoudnessDb, kMoveCeilingDb);
+    if (e.family == Family::Soft) return finishEffect(e.render(rng), e.maxSeconds, kSoftLoudnessDb);
     return finishEffect(e.render(rng), e.maxSeconds);
 }
 

@@ -21,6 +21,7 @@ enum class Family {
     Hazard,
     Switch,
     Ui,
+    Soft,  // a background cue that must not draw attention: well under the others
     Long,
     Music,  // an effect file that stands for the music: as loud as the music
 };

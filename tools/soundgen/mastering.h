@@ -7,6 +7,9 @@ namespace vaskelith::soundgen {
 
 // Every effect lands near this loudness so no cue drowns another.
 constexpr double kEffectLoudnessDb = -20.0;
+// A cue that only confirms (a key pressed while busy) sits under the others,
+// so that a held key's repeats never cover them.
+constexpr double kSoftLoudnessDb = kEffectLoudnessDb - 12.0;
 // The player finds the way by the cues: the music (and the sample that
 // stands for it) sits well under them, by the weighted loudness and by the
 // plain RMS too, which counts the low notes the weighting discounts (the

@@ -51,6 +51,10 @@ void addUiCues(Catalogue& c) {
         mixInto(m, modal(0.06, {{1250, 0.6, 0.012}, {2900, 0.2, 0.006}}));
         return m;
     });
+    // A key pressed while busy: a short, dry tick; its family keeps it
+    // quiet, so that a held key's repeats stay in the background.
+    c.effect("busytick", Family::Soft, kShortMax,
+             [](Rng&) { return small(modal(0.04, {{1800, 1.0, 0.006}, {3600, 0.3, 0.003}})); });
     fx("check", [](Rng&) { return blip(1046.5, 0.12, Wave::Sine, 0.035); });
     fx("change", [](Rng&) {
         Mono m = blip(784, 0.08, Wave::Triangle, 0.025);
