@@ -93,7 +93,10 @@ TEST_F(TwoAreas, EnteringTellsTheExitsWhileInstantInformationAndTheSettingAreOn)
     iron.objectName = "铁门";
     iron.lockNumber = 1;
     iron.exitArea = 1;
-    level(2).cell(1, 5) = iron;
+    // A copy first: writing a cell the map does not hold yet widens it, which
+    // moves the cell `iron` refers to.
+    const MapCell second = iron;
+    level(2).cell(1, 5) = second;
     level(2).cell(1, 5).objectName = "";  // an exit with no name of its own
     rebuild();
     useCellKey();
