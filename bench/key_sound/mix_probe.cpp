@@ -110,21 +110,21 @@ extern "C" {
 
 SDL_AudioDeviceID SDL_OpenAudioDevice(const char* name, int capture, const SDL_AudioSpec* desired,
                                       SDL_AudioSpec* obtained, int changes) {
-    SDL_AudioSpec spec = *desired;
+    SDL_AudioSpec wanted = *desired;
     if (capture == 0 && desired->callback != nullptr) {
-        if (const char* frames = std::getenv("VASKELITH_MIX_PROBE_FRAMES")) spec.samples = (Uint16)std::atoi(frames);
+        if (const char* frames = std::getenv("VASKELITH_MIX_PROBE_FRAMES")) wanted.samples = (Uint16)std::atoi(frames);
         gameCallback = desired->callback;
         gameData = desired->userdata;
-        spec.callback = timedMix;
+        wanted.callback = timedMix;
     }
-    const SDL_AudioDeviceID id = next("SDL_OpenAudioDevice", realOpen)(name, capture, &spec, obtained, changes);
-    if (id != 0 && spec.callback == timedMix) {
+    const SDL_AudioDeviceID id = next("SDL_OpenAudioDevice", realOpen)(name, capture, &wanted, obtained, changes);
+    if (id != 0 && wanted.callback == timedMix) {
         device = id;
         lastMixed = 0;
         buffers = 0;
         before.clear();
-        bufferNs = 1000000000LL * spec.samples / spec.freq;
-        note("open %lld %d\n", clockNs(), spec.samples);
+        bufferNs = 1000000000LL * wanted.samples / wanted.freq;
+        note("open %lld %d\n", clockNs(), wanted.samples);
     }
     return id;
 }

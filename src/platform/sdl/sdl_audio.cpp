@@ -73,13 +73,13 @@ struct Chunk {
 
 // Reads a WAV file into the device's format; null when it cannot be read.
 std::unique_ptr<Chunk> decodeWav(const std::string& name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec file{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(name.c_str(), &spec, &data, &length) == nullptr) return nullptr;
+    if (SDL_LoadWAV(name.c_str(), &file, &data, &length) == nullptr) return nullptr;
     auto chunk = std::make_unique<Chunk>();
     SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kFrequency);
+    const int built = SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, kFormat, kChannels, kFrequency);
     if (built < 0) {
         SDL_FreeWAV(data);
         return nullptr;
