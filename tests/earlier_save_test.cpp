@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "world/utf8.h"
 
 using namespace vaskelith;
 using namespace vaskelith::testing;
@@ -79,13 +80,13 @@ TEST(EarlierSave, AChineseSaveLoadsInEnglish) {
     EXPECT_EQ(h.s.weaponSlots[1].name, "Pistol");
     for (const AreaRecord& area : h.s.areas) {
         if (area.name.empty()) continue;
-        EXPECT_FALSE(holdsChineseText(area.name)) << area.name;
+        EXPECT_FALSE(holdsChinese(area.name)) << area.name;
         for (int x = 1; x <= area.width; ++x)
             for (int y = 1; y <= area.height; ++y) {
-                EXPECT_FALSE(holdsChineseText(area.map[x][y].objectName)) << area.name << " " << x << "," << y;
-                EXPECT_FALSE(holdsChineseText(area.map[x][y].containerName)) << area.name << " " << x << "," << y;
+                EXPECT_FALSE(holdsChinese(std::string(area.map[x][y].objectName))) << area.name << " " << x << "," << y;
+                EXPECT_FALSE(holdsChinese(std::string(area.map[x][y].containerName))) << area.name << " " << x << "," << y;
             }
-        for (const EnemyRecord& e : area.enemies) EXPECT_FALSE(holdsChineseText(e.name)) << e.name;
+        for (const EnemyRecord& e : area.enemies) EXPECT_FALSE(holdsChinese(e.name)) << e.name;
     }
     fs::remove_all(dir);
 }

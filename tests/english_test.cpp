@@ -17,6 +17,7 @@
 #include "saving/settings.h"
 #include "tests/harness.h"
 #include "types/type_tables.h"
+#include "world/utf8.h"
 
 using namespace vaskelith;
 using namespace vaskelith::testing;
@@ -163,7 +164,7 @@ TEST(EnglishGame, ANewGameIsToldInEnglish) {
         if (line.find(story.substr(0, 40)) != std::string::npos) storyTold = true;
         if (line.find(first) != std::string::npos) areaNamed = true;
         for (auto at = line.find("王五"); at != std::string::npos; at = line.find("王五")) line.erase(at, 6);
-        EXPECT_FALSE(holdsChineseText(line)) << line;
+        EXPECT_FALSE(holdsChinese(line)) << line;
     }
     EXPECT_TRUE(storyTold);
     EXPECT_TRUE(areaNamed);
@@ -213,7 +214,7 @@ TEST_P(EnglishWalkthrough, WinsAsInChinese) {
             << "line " << i + 1 << ": " << en.transcript[i] << " | " << zh.transcript[i];
         std::string line = en.transcript[i];
         for (auto at = line.find("林峰"); at != std::string::npos; at = line.find("林峰")) line.erase(at, 6);
-        EXPECT_FALSE(holdsChineseText(line)) << "line " << i + 1 << ": " << en.transcript[i];
+        EXPECT_FALSE(holdsChinese(line)) << "line " << i + 1 << ": " << en.transcript[i];
     }
     const std::string ending = builtInTexts(Language::English).format(Text::GameOverText, {{"name", "林峰"}});
     int endings = 0;

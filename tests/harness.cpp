@@ -12,14 +12,6 @@
 
 namespace vaskelith::testing {
 
-bool holdsChineseText(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const auto n = static_cast<unsigned char>(text[i + 1]);
-        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && n >= 0xBC && n <= 0xBF)) return true;
-    }
-    return false;
-}
 
 std::filesystem::path scratchDirectory(const std::string& kind) {
     const std::filesystem::path dir =

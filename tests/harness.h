@@ -15,8 +15,6 @@ namespace vaskelith::testing {
 std::filesystem::path scratchDirectory(const std::string& kind);
 // Options whose settings file lives in that folder and saves in its "data".
 HeadlessPlatform::Options configIn(const std::filesystem::path& dir);
-// Whether a text holds a character of U+3000..U+9FFF or U+FF00..U+FFEF.
-bool holdsChineseText(const std::string& text);
 
 class Harness : public HeadlessSession {
 public:

@@ -16,6 +16,7 @@
 
 #include "world/embedded_data.h"
 #include "world/texts.h"
+#include "world/utf8.h"
 
 using namespace vaskelith;
 
@@ -27,16 +28,6 @@ std::string builtInFile(Language language = Language::Chinese) {
     return std::string(embeddedFile(textFileName(language)).value());
 }
 
-// Lead bytes of U+3000..U+9FFF (CJK punctuation, kana, ideographs) and of
-// U+FF00..U+FFEF (full-width forms) in UTF-8.
-bool holdsChinese(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const auto n = static_cast<unsigned char>(text[i + 1]);
-        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && (n == 0xBC || n == 0xBD || n == 0xBE || n == 0xBF))) return true;
-    }
-    return false;
-}
 
 // Each key of a catalogue file with its raw text.
 std::map<std::string, std::string> rawTexts(const std::string& file) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/embedded_data.h"
+#include "world/utf8.h"
 
 using namespace vaskelith;
 
@@ -21,15 +22,6 @@ std::vector<std::string> linesOf(std::string_view text) {
     return lines;
 }
 
-// Lead bytes of U+3000..U+9FFF and U+FF00..U+FFEF in UTF-8.
-bool holdsChinese(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const auto n = static_cast<unsigned char>(text[i + 1]);
-        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && n >= 0xBC && n <= 0xBF)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 

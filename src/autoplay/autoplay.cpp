@@ -235,6 +235,9 @@ private:
     // --- The inventory, through its keys ---
     void selectCategory(int category);
     void selectSlot(int category, int slot);
+    // Drops that item where the player stands and remembers the cell, so
+    // that it is neither taken again nor counted as a cell still to visit.
+    void dropSlot(int category, int slot);
     void useSupply(int slot);
     std::optional<int> restorativeFor(int needed) const;
 
@@ -377,6 +380,15 @@ void Player::selectCategory(int category) {
         const int backward = now == 0 ? 5 - category : (now - category + 4) % 4;
         act(forward <= backward ? "char s" : "char w");
     }
+}
+
+void Player::dropSlot(int category, int slot) {
+    waitIdle();
+    selectSlot(category, slot);
+    act("key Delete");
+    memory_.skipped.push_back(here());
+    memory_.dropped.push_back(here());
+    memory_.droppedIn = s().currentAreaIndex;
 }
 
 void Player::selectSlot(int category, int slot) {
@@ -647,12 +659,7 @@ bool Player::shedDeadWeight() {
         weight = w.weight;
     }
     if (slot == 0) return false;
-    waitIdle();
-    selectSlot(category, slot);
-    act("key Delete");
-    memory_.skipped.push_back(here());
-    memory_.dropped.push_back(here());
-    memory_.droppedIn = g.currentAreaIndex;
+    dropSlot(category, slot);
     return true;
 }
 
@@ -740,12 +747,7 @@ bool Player::leaveWhatTheLastFightNeedsNot() {
             consider(kSupplies, i, u.weight, false);
     }
     if (slot == 0) return false;
-    waitIdle();
-    selectSlot(category, slot);
-    act("key Delete");
-    memory_.skipped.push_back(here());
-    memory_.dropped.push_back(here());
-    memory_.droppedIn = g.currentAreaIndex;
+    dropSlot(category, slot);
     // The final fight was chosen while they could not be had.
     if (goal_ && goal_->kind == GoalKind::Final) {
         goal_.reset();

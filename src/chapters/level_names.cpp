@@ -3,6 +3,7 @@
 #include <set>
 
 #include "world/embedded_data.h"
+#include "world/utf8.h"
 
 namespace vaskelith {
 
@@ -14,17 +15,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Whether the text holds a character of U+3000..U+9FFF (CJK punctuation,
-// kana, ideographs) or U+FF00..U+FFEF (full-width forms), by its UTF-8
-// lead bytes.
-bool holdsChinese(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const auto n = static_cast<unsigned char>(text[i + 1]);
-        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && n >= 0xBC && n <= 0xBF)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
