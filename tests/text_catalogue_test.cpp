@@ -152,9 +152,11 @@ TEST(TextCatalogue, EscapesAndPlaceholdersAreFilledByName) {
     // A translation may put the placeholders in another order.
     std::string file = withLine(builtInFile(), "NameTooLong", "NameTooLong={letters} letters\\nor {chars} characters");
     file = withLine(file, "HitPointsLeft", "HitPointsLeft={max}\\\\{hp}");
+    file = withLine(file, "Cancelled", "Cancelled=cancelled:\\s");
     const Texts texts = parsed(file);
     EXPECT_EQ(texts.format(Text::NameTooLong, {{"chars", "12"}, {"letters", "36"}}), "36 letters\nor 12 characters");
     EXPECT_EQ(texts.format(Text::HitPointsLeft, {{"hp", "40"}, {"max", "100"}}), "100\\40");
+    EXPECT_EQ(texts[Text::Cancelled], "cancelled: ");
     // A value holding braces is put in as it is, not read as a placeholder.
     EXPECT_EQ(texts.format(Text::GameSaved, {{"name", "{name}"}}), "游戏已保存：{name}");
 }

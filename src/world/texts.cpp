@@ -60,7 +60,9 @@ std::variant<std::vector<std::string_view>, std::string> placeholdersOf(std::str
 }
 
 // "\n", "\r" and "\\" stand for a line break, a carriage return and a
-// backslash; a text has no other escape. The fault, if any.
+// backslash; "\s" is a blank a text ends in on purpose (one the game puts
+// something right after, such as a password's digits), which a plain blank
+// at the end of a line may not be. A text has no other escape. The fault, if any.
 std::optional<std::string> unescape(std::string_view raw, std::string& out) {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] != '\\') {
@@ -74,8 +76,10 @@ std::optional<std::string> unescape(std::string_view raw, std::string& out) {
             out += '\r';
         else if (next == '\\')
             out += '\\';
+        else if (next == 's')
+            out += ' ';
         else
-            return std::string("unknown escape \"\\") + (next ? std::string(1, next) : "") + "\" (\\n \\r \\\\)";
+            return std::string("unknown escape \"\\") + (next ? std::string(1, next) : "") + "\" (\\n \\r \\s \\\\)";
         ++i;
     }
     return std::nullopt;

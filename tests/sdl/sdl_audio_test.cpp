@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -369,6 +370,28 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
     EXPECT_NEAR(tone.loudWindows, 30, 2);
     const Level music = measure({frames.begin() + toneEnd, frames.end()});
     EXPECT_NEAR(music.peak, 2500, 600) << "the music volume was lost in the rest";
+}
+
+// A cue never played before is read after the rest but queued before the
+// device runs again: the output opens on it, not on the silence mixed while
+// a long file was decoded.
+TEST_F(SdlAudioTest, ACueDecodedAfterARestIsInTheFirstBuffer) {
+    writeWav(dir / "blip.wav", 0.05, 440, 10000);
+    writeWav(dir / "long.wav", 20, 440, 10000);
+    ASSERT_NO_FATAL_FAILURE(open());
+    audio->playEffect(dir / "blip.wav");
+    std::this_thread::sleep_for(300ms);
+    audio->rest();
+    ASSERT_FALSE(sdlDeviceOpen(*audio));
+    audio->playEffect(dir / "long.wav");
+    EXPECT_EQ(sdlEffectDecodeCount(*audio), 2u);
+    std::this_thread::sleep_for(100ms);
+    const auto frames = closeAndListen();
+    // 64 frames hold the first crest of a 440 Hz tone.
+    ASSERT_GE(frames.size(), 2u * 64);
+    int firstPeak = 0;
+    for (std::size_t i = 0; i < 2 * 64; ++i) firstPeak = std::max(firstPeak, std::abs(static_cast<int>(frames[i])));
+    EXPECT_GT(firstPeak, 8000) << "a silence came first";
 }
 
 // The player's volumes as heard: effects and music each at their own level

@@ -207,17 +207,19 @@ public:
     void playMusic(const std::filesystem::path& file, int playCount) override {
         try {
             releaseMusic();
-            if (playCount == 0 || !wake()) return;
+            if (playCount == 0) return;
             const std::string name = utf8Name(file);
             std::unique_ptr<MusicStream> music = MusicStream::open(name);
             if (!music) {
                 debugNote("cannot open music", name, "not an MP3 file");
                 return;
             }
-            if (musicBuffer_.empty()) musicBuffer_.resize(static_cast<std::size_t>(bufferBytes_));
-            const Lock lock(device_);
-            music_ = std::move(music);
-            musicPlaysLeft_ = playCount < 0 ? -1 : playCount;
+            {
+                const Lock lock(device_);
+                music_ = std::move(music);
+                musicPlaysLeft_ = playCount < 0 ? -1 : playCount;
+            }
+            wake();
         } catch (...) {
             // Out of memory for a file name: the music stays stopped.
         }
@@ -348,10 +350,7 @@ private:
             want.userdata = this;
             SDL_AudioSpec have{};
             device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-            if (device_ != 0) {
-                bufferBytes_ = static_cast<int>(have.size);
-                return true;
-            }
+            if (device_ != 0) return true;
         }
         return false;
     }
@@ -365,35 +364,42 @@ private:
     }
 
     // Takes the device back after a rest. Opening it again is the same
-    // opening as at start-up, without the driver's: a few milliseconds.
+    // opening as at start-up, without the driver's: a few milliseconds. The
+    // caller has already queued its sound (nothing mixes while the device is
+    // closed), so that SDL's first buffer holds it: a cue waiting for a
+    // decode or a lock would otherwise follow a buffer of silence.
     bool wake() {
         if (device_ != 0) return true;
         if (!openDevice()) {
             debugNote("cannot open the audio device again");
+            for (Channel& channel : channels_) channel = {};
+            music_.reset();
+            musicPlaysLeft_ = 0;
             return false;
         }
-        if (musicBuffer_.size() != static_cast<std::size_t>(bufferBytes_)) musicBuffer_.clear();
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
     void play(Chunks& chunks, const std::filesystem::path& file) {
         try {
-            if (!wake()) return;
             const Chunk* chunk = load(chunks, utf8Name(file));
             if (chunk == nullptr || chunk->samples.empty()) return;
-            const Lock lock(device_);
-            // The first free channel; when every one is busy the newest cue
-            // matters more to the player than the tail of the oldest one.
-            Channel* target = nullptr;
-            for (Channel& channel : channels_) {
-                if (channel.chunk == nullptr) {
-                    target = &channel;
-                    break;
+            {
+                const Lock lock(device_);
+                // The first free channel; when every one is busy the newest
+                // cue matters more to the player than the tail of the oldest one.
+                Channel* target = nullptr;
+                for (Channel& channel : channels_) {
+                    if (channel.chunk == nullptr) {
+                        target = &channel;
+                        break;
+                    }
+                    if (target == nullptr || channel.started < target->started) target = &channel;
                 }
-                if (target == nullptr || channel.started < target->started) target = &channel;
+                *target = Channel{chunk, &chunks, 0, ++cues_};
             }
-            *target = Channel{chunk, &chunks, 0, ++cues_};
+            wake();
         } catch (...) {
             // Out of memory for the cache: this cue stays silent.
         }
@@ -450,7 +456,6 @@ private:
     }
 
     SDL_AudioDeviceID device_ = 0;
-    int bufferBytes_ = 0;
     Chunks effects_;
     Chunks musicSamples_;
     std::array<Channel, kEffectChannels> channels_{};
@@ -458,7 +463,9 @@ private:
     std::unique_ptr<MusicStream> music_;
     int musicPlaysLeft_ = 0;
     int musicVolume_ = kMaxVolume;
-    std::vector<Uint8> musicBuffer_;
+    // Music is decoded into this in pieces; any size serves, so it does not
+    // follow the device's buffer when a reopened device gets another one.
+    std::array<Uint8, kBufferFrames[1] * kFrameBytes> musicBuffer_{};
     std::size_t decodes_ = 0;
 };
 
