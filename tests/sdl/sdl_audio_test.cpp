@@ -374,10 +374,12 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
 
 // A cue never played before is read after the rest but queued before the
 // device runs again: the output opens on it, not on the silence mixed while
-// a long file was decoded.
+// a long file was decoded. (SDL itself may mix one buffer of silence if the
+// device's thread runs before it is told to play: the tone must come within
+// the first 10 ms, which a minute-long decode never allows.)
 TEST_F(SdlAudioTest, ACueDecodedAfterARestIsInTheFirstBuffer) {
     writeWav(dir / "blip.wav", 0.05, 440, 10000);
-    writeWav(dir / "long.wav", 20, 440, 10000);
+    writeWav(dir / "long.wav", 60, 440, 10000);
     ASSERT_NO_FATAL_FAILURE(open());
     audio->playEffect(dir / "blip.wav");
     std::this_thread::sleep_for(300ms);
@@ -387,11 +389,8 @@ TEST_F(SdlAudioTest, ACueDecodedAfterARestIsInTheFirstBuffer) {
     EXPECT_EQ(sdlEffectDecodeCount(*audio), 2u);
     std::this_thread::sleep_for(100ms);
     const auto frames = closeAndListen();
-    // 64 frames hold the first crest of a 440 Hz tone.
-    ASSERT_GE(frames.size(), 2u * 64);
-    int firstPeak = 0;
-    for (std::size_t i = 0; i < 2 * 64; ++i) firstPeak = std::max(firstPeak, std::abs(static_cast<int>(frames[i])));
-    EXPECT_GT(firstPeak, 8000) << "a silence came first";
+    ASSERT_GE(frames.size(), 2u * kWindowFrames);
+    EXPECT_GT(measure({frames.begin(), frames.begin() + 2 * kWindowFrames}).peak, 8000) << "a silence came first";
 }
 
 // The player's volumes as heard: effects and music each at their own level
