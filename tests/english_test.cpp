@@ -3,6 +3,7 @@
 // played in English exactly as in Chinese.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -198,12 +199,29 @@ Replay replay(const fs::path& script, Language language, const std::string& kind
 // "TIME KIND": what happened when, whatever the words.
 std::string timeAndKind(const std::string& line) { return line.substr(0, line.find(' ', line.find(' ') + 1)); }
 
+// A screen reader runs "north 3,east 5" or "note:the" together: English
+// wants a blank after every comma, semicolon and colon inside a line, and
+// none doubled or at the end (where texts were joined with a separator
+// after the last one). "" when the line's words are spaced right.
+std::string blankFault(const std::string& line) {
+    const std::string::size_type kindEnd = line.find(' ', line.find(' ') + 1);
+    if (kindEnd == std::string::npos) return "";
+    const std::string text = line.substr(kindEnd + 1);
+    if (!text.empty() && text.back() == ' ') return "a blank at the end";
+    if (text.find("  ") != std::string::npos) return "two blanks in a row";
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == ',' || text[i] == ';' || text[i] == ':') && std::isalnum(static_cast<unsigned char>(text[i + 1])))
+            return std::string("no blank after '") + text[i] + "'";
+    return "";
+}
+
 class EnglishWalkthrough : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 // The automatic player's scripts, recorded in Chinese, are won in English:
 // every line of the transcript comes at the same time and of the same kind
-// as in Chinese, and none holds Chinese but the player's name.
+// as in Chinese, none holds Chinese but the player's name, and none runs
+// words together.
 TEST_P(EnglishWalkthrough, WinsAsInChinese) {
     const fs::path script = fs::path(VASKELITH_SOURCE_DIR) / "tests/walkthroughs" / GetParam();
     const Replay zh = replay(script, Language::Chinese, "walk-zh");
@@ -213,8 +231,9 @@ TEST_P(EnglishWalkthrough, WinsAsInChinese) {
         ASSERT_EQ(timeAndKind(en.transcript[i]), timeAndKind(zh.transcript[i]))
             << "line " << i + 1 << ": " << en.transcript[i] << " | " << zh.transcript[i];
         std::string line = en.transcript[i];
-        for (auto at = line.find("林峰"); at != std::string::npos; at = line.find("林峰")) line.erase(at, 6);
+        for (auto at = line.find("林峰"); at != std::string::npos; at = line.find("林峰")) line.replace(at, 6, "Lin");
         EXPECT_FALSE(holdsChinese(line)) << "line " << i + 1 << ": " << en.transcript[i];
+        EXPECT_EQ(blankFault(line), "") << "line " << i + 1 << ": " << en.transcript[i];
     }
     const std::string ending = builtInTexts(Language::English).format(Text::GameOverText, {{"name", "林峰"}});
     int endings = 0;

@@ -69,6 +69,9 @@ std::string enemyReport(const Game& g) {
                                                         {"threat", threat},
                                                         {"health", g.texts[healthWord(e)]}});
     }
+    // Each entry ends in its separator; the last one's blank (English
+    // "; ") would end the line.
+    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 

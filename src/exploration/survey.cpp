@@ -160,6 +160,9 @@ void surveyCommand(Game& g) {
     }
     std::string text = g.texts.format(Text::SurveyHeader, {{"n", decimal(static_cast<int>(m.survey.size()))}});
     for (const Landmark& landmark : m.survey) text += landmarkText(g, landmark) + g.texts[Text::SurveySeparator];
+    // A separator that ends in a blank (English "; ") ends the line too;
+    // the blank there is no part of it.
+    text.erase(text.find_last_not_of(' ') + 1);
     showMessage(g, text);
 }
 
