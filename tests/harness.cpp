@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -11,14 +14,45 @@
 #include "platform/headless/script.h"
 
 namespace vaskelith::testing {
+namespace {
 
+// A scratch folder lives as long as the test that asked for it; a failed
+// test leaves its folder behind to be looked at.
+class ScratchCleaner : public ::testing::EmptyTestEventListener {
+public:
+    std::vector<std::filesystem::path> folders;
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (test.result()->Passed()) {
+            std::error_code ignored;
+            for (const auto& folder : folders) std::filesystem::remove_all(folder, ignored);
+        }
+        folders.clear();
+    }
+};
+
+ScratchCleaner& scratchCleaner() {
+    // gtest owns its listeners once appended.
+    static ScratchCleaner* const cleaner = [] {
+        auto* listener = new ScratchCleaner;
+        ::testing::UnitTest::GetInstance()->listeners().Append(listener);
+        return listener;
+    }();
+    return *cleaner;
+}
+
+}  // namespace
 
 std::filesystem::path scratchDirectory(const std::string& kind) {
+    // A parameterised test is named "Name/0": one folder, not two.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("vaskelith-" + kind + "-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::temp_directory_path() / ("vaskelith-" + kind + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    scratchCleaner().folders.push_back(dir);
     return dir;
 }
 

@@ -11,7 +11,8 @@
 namespace vaskelith::testing {
 
 // A fresh, empty folder for the running test, named after the kind of test,
-// the process and the test, so that parallel runs never share one.
+// the process and the test, so that parallel runs never share one; it is
+// removed when the test has passed.
 std::filesystem::path scratchDirectory(const std::string& kind);
 // Options whose settings file lives in that folder and saves in its "data".
 HeadlessPlatform::Options configIn(const std::filesystem::path& dir);
