@@ -138,14 +138,14 @@ TEST(ItemsInHand, NothingHappensWithoutACategoryOrWithEmptyLists) {
     EXPECT_TRUE(h.messages().empty());
     EXPECT_EQ(h.s.weaponSlot, 0);
 
+    // With nothing of a kind carried, "d" says so as "s" does.
     Harness empty;
     empty.startInArea(5, 5, 1, 1);
-    empty.s.selectedCategory = 1;
-    empty.character(U'd');
-    empty.s.selectedCategory = 3;
-    empty.character(U'd');
-    // The weapon line is built even with no weapon: only its number remains.
-    EXPECT_EQ(empty.messages(), (Lines{"：弹药0", ""}));
+    for (int category = 1; category <= 4; ++category) {
+        empty.s.selectedCategory = category;
+        empty.character(U'd');
+    }
+    EXPECT_EQ(empty.messages(), (Lines{"没有武器", "没有补给品", "没有甲胄", "没有工具"}));
     EXPECT_TRUE(empty.sounds().empty());
 }
 

@@ -31,12 +31,15 @@ std::string categoryAnnouncement(const Texts& t, const GameState& s, int categor
 }
 
 // What "d" and "e" say after moving: supplies give their name only here.
+// With nothing of the kind carried there is no item to name: the player
+// hears what "s" and "w" say then, not an empty line or a weapon line
+// without its weapon.
 std::string itemAnnouncement(const Texts& t, const GameState& s, int category) {
     switch (category) {
-        case kWeapons: return weaponLine(t, s.currentWeapon);
-        case kSupplies: return s.currentSupply.name;
-        case kArmour: return s.currentArmor.name;
-        default: return s.currentTool.name;
+        case kWeapons: return s.currentWeapon.name.empty() ? t[Text::NoWeapon] : weaponLine(t, s.currentWeapon);
+        case kSupplies: return s.currentSupply.name.empty() ? t[Text::NoSupply] : s.currentSupply.name;
+        case kArmour: return s.currentArmor.name.empty() ? t[Text::NoArmour] : s.currentArmor.name;
+        default: return s.currentTool.name.empty() ? t[Text::NoTool] : s.currentTool.name;
     }
 }
 
