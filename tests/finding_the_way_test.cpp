@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/attack.h"
 #include "combat/enemy_clock.h"
 #include "combat/enemy_report.h"
 #include "shell/places.h"
@@ -55,8 +56,9 @@ TEST(FindingTheWay, EnemiesSeeingThePlayerFirstThenTheMetNearestFirst) {
     AreaRecord& a = h.startInArea(20, 20, 10, 10);
     a.enemies[1] = enemyAt("远哨兵", 10, 18, 2);  // north 8, met by a look
     a.enemies[2] = enemyAt("近哨兵", 13, 10, 1);  // east 3, met by a look
-    a.enemies[3] = enemyAt("守卫", 8, 5, 5);      // sees the player
+    a.enemies[3] = enemyAt("守卫", 8, 5, 5);      // sees the player and has found it
     a.enemies[3].hitPoints = 30;
+    a.enemies[3].engaged = 1;
     a.enemies[4] = enemyAt("暗哨", 1, 1, 1);  // never met
     h.s.currentWeapon = h.s.content().weaponTypes[2];
     h.s.currentWeapon.range = 3;
@@ -69,17 +71,48 @@ TEST(FindingTheWay, EnemiesSeeingThePlayerFirstThenTheMetNearestFirst) {
     h.character(U'r');
     EXPECT_EQ(h.messageLine(),
               "守卫：南5，西2，兵器够不着它，它看见你了，打得到你，重伤；"
-              "近哨兵：东3，兵器够得着它，它在1步内打得到你，无伤；"
+              "近哨兵：东3，兵器够得着它，但它发现你之前打不中它，它在1步内打得到你，无伤；"
               "远哨兵：北8，兵器够不着它，它在2步内打得到你，无伤；");
 
     h.s.playerX = 20;  // out of the guard's sight: still met, now by distance
     h.s.playerY = 10;
+    a.enemies[3].engaged = 0;  // as its next tick leaves it
     h.s.currentWeapon = h.s.blankWeapon;
     h.character(U'r');
     EXPECT_EQ(h.messageLine(),
               "近哨兵：西7，手中没有兵器，它在1步内打得到你，无伤；"
               "守卫：南5，西12，手中没有兵器，它在5步内打得到你，重伤；"
               "远哨兵：北8，西10，手中没有兵器，它在2步内打得到你，无伤；");
+}
+
+// The report promises a hit only where the attack would hit: an enemy in
+// reach that has not found the player (not yet, or its back turned) is said
+// to be out of the attack's reach, and the attack then misses as it says.
+TEST(FindingTheWay, TheReportAndTheAttackAgreeOnWhatCanBeHit) {
+    Harness h;
+    AreaRecord& a = h.startInArea(20, 20, 10, 10);
+    a.enemies[1] = enemyAt("哨兵", 11, 10, 3);  // east 1, sees the player
+    h.s.currentWeapon = h.s.content().weaponTypes[2];
+    h.s.currentWeapon.range = 3;
+    h.s.currentWeapon.grade = 0;
+    h.s.currentWeapon.ammo = 10;
+    struct Case {
+        int engaged;
+        const char* report;
+        bool hits;
+    };
+    const Case cases[] = {
+        {0, "哨兵：东1，兵器够得着它，但它发现你之前打不中它，它在3步内打得到你，无伤；", false},
+        {1, "哨兵：东1，兵器够得着它，它看见你了，打得到你，无伤；", true},
+    };
+    for (const Case& c : cases) {
+        a.enemies[1].engaged = c.engaged;
+        a.enemies[1].hitPoints = 100;
+        h.s.playerBusy = 0;
+        h.character(U'r');
+        EXPECT_EQ(h.messageLine(), c.report);
+        EXPECT_EQ(attackTarget(h.s, h.s.currentWeapon) == 1, c.hits) << c.report;
+    }
 }
 
 TEST(FindingTheWay, NoEnemyMet) {

@@ -13,11 +13,11 @@
 
 namespace vaskelith {
 
-namespace {
-
-bool withinReach(int own, int other, double reach) { return withinTolerance(other, own - reach, own + reach); }
-
-}  // namespace
+bool withinWeaponReach(const WeaponRecord& weapon, int playerX, int playerY, const EnemyRecord& enemy) {
+    const double reach = effectiveRange(weapon);
+    return withinTolerance(enemy.x, playerX - reach, playerX + reach) &&
+           withinTolerance(enemy.y, playerY - reach, playerY + reach);
+}
 
 bool usesAmmunition(const WeaponRecord& weapon) { return weapon.weaponClass == WeaponClass::Gun; }
 
@@ -31,13 +31,12 @@ bool weaponCanHurt(const WeaponRecord& weapon, const EnemyRecord& enemy) {
 
 // Only an enemy that has noticed the player can be hit.
 int attackTarget(const GameState& s, const WeaponRecord& weapon) {
-    const double reach = effectiveRange(weapon);
     int best = 100;
     int target = 0;
     for (int i = 1; i <= kEnemySlots; ++i) {
         const EnemyRecord& e = s.currentArea.enemies[i];
         if (e.name.empty() || e.engaged != 1) continue;
-        if (!withinReach(s.playerX, e.x, reach) || !withinReach(s.playerY, e.y, reach)) continue;
+        if (!withinWeaponReach(weapon, s.playerX, s.playerY, e)) continue;
         if (!weaponCanHurt(weapon, e)) continue;
         const int distance = std::max(std::abs(s.playerX - e.x), std::abs(s.playerY - e.y));
         if (distance < best) {

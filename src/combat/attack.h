@@ -15,6 +15,8 @@ bool usesAmmunition(const WeaponRecord& weapon);
 bool weaponWorksOn(const WeaponRecord& weapon, const MapCell& ground);
 // The weapon can hurt this kind of enemy (insects and vehicles need theirs).
 bool weaponCanHurt(const WeaponRecord& weapon, const EnemyRecord& enemy);
+// The enemy stands within the weapon's range of the player on both axes.
+bool withinWeaponReach(const WeaponRecord& weapon, int playerX, int playerY, const EnemyRecord& enemy);
 // The slot of the enemy an attack with this weapon would hit now, 0 for
 // none: the nearest engaged one in reach that it can hurt, ties to the
 // lower slot.

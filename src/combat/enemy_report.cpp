@@ -9,9 +9,7 @@
 #include "shell/messages.h"
 #include "shell/places.h"
 #include "shell/player_memory.h"
-#include "types/weapon_values.h"
 #include "world/decimal.h"
-#include "world/real_numbers.h"
 
 namespace vaskelith {
 
@@ -22,15 +20,15 @@ struct Known {
     int steps;
 };
 
-bool inReach(int own, int other, double reach) { return withinTolerance(other, own - reach, own + reach); }
-
 Text weaponWord(const GameState& s, const EnemyRecord& e) {
     const WeaponRecord& weapon = s.currentWeapon;
     if (weapon.name.empty()) return Text::EnemyReportNoWeapon;
     if (!weaponCanHurt(weapon, e)) return Text::EnemyReportWeaponHarmless;
-    const double reach = effectiveRange(weapon);
-    return inReach(s.playerX, e.x, reach) && inReach(s.playerY, e.y, reach) ? Text::EnemyReportWeaponReaches
-                                                                            : Text::EnemyReportWeaponShort;
+    if (!withinWeaponReach(weapon, s.playerX, s.playerY, e)) return Text::EnemyReportWeaponShort;
+    // An attack hits only an enemy that has found the player (the enemy's
+    // next tick after it sees the player): "reaches" would promise a hit
+    // that the attack then refuses.
+    return e.engaged == 1 ? Text::EnemyReportWeaponReaches : Text::EnemyReportNotFoundYet;
 }
 }  // namespace
 
@@ -60,7 +58,10 @@ std::string enemyReport(const Game& g) {
     std::string text;
     for (const Known& k : known) {
         const EnemyRecord& e = s.currentArea.enemies[k.slot];
-        const std::string threat = k.seesPlayer
+        // "Sees you" once it has found the player, as the attack counts it;
+        // an enemy that has just come to see the player is listed first
+        // already and finds the player at its next tick.
+        const std::string threat = e.engaged == 1
                                        ? g.texts[Text::EnemyReportSeesYou]
                                        : g.texts.format(Text::EnemyReportReachesWithin, {{"n", decimal(e.sightRange)}});
         text += g.texts.format(Text::EnemyReportEntry, {{"name", e.name},

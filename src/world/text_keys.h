@@ -399,6 +399,7 @@
     X(EnemyReportWeaponHarmless, "") \
     X(EnemyReportWeaponReaches, "") \
     X(EnemyReportWeaponShort, "") \
+    X(EnemyReportNotFoundYet, "") \
     X(EnemyReportSeesYou, "") \
     X(EnemyReportReachesWithin, "n") \
     X(EnemyHealthUnhurt, "") \
