@@ -2,6 +2,7 @@
 // player and which enemies are about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,25 @@ TEST(FindingTheWay, EnemiesSeeingThePlayerFirstThenTheMetNearestFirst) {
               "近哨兵：西7，手中没有兵器，它在1步内打得到你，无伤；"
               "守卫：南5，西12，手中没有兵器，它在5步内打得到你，重伤；"
               "远哨兵：北8，西10，手中没有兵器，它在2步内打得到你，无伤；");
+}
+
+// A hazard's warning beside the player counts as meeting it: the survey then
+// says where it is, which the warning's sound alone does not.
+TEST(FindingTheWay, AHazardWarnedOfIsInTheSurvey) {
+    Harness h;
+    AreaRecord& a = h.startInArea(10, 10, 5, 5);
+    a.map[6][5].hazardType = 1;  // east 1
+    a.traps[1] = h.s.content().trapTypes[1];
+    a.traps[1].x = 6;
+    a.traps[1].y = 5;
+    const std::string hazard = h.s.content().trapTypes[1].name;
+    h.character(U'v');
+    EXPECT_EQ(h.messageLine(), "本区域看不到什么。");
+    for (int tick = 0; tick < 4; ++tick) enemyTick(h.game);
+    const std::vector<std::string> sounds = h.sounds();
+    ASSERT_NE(std::count(sounds.begin(), sounds.end(), a.traps[1].sound + "0"), 0) << "no warning played";
+    h.character(U'v');
+    EXPECT_EQ(h.messageLine(), "本区域有1处：" + hazard + "：东1；");
 }
 
 // The report promises a hit only where the attack would hit: an enemy in

@@ -124,7 +124,12 @@ void hazardCycle(Game& g) {
         if (h.active == 0) continue;
         const int dx = std::abs(s.playerX - h.x);
         const int dy = std::abs(s.playerY - h.y);
-        if (dx + dy == 1) playSound(g, hazardWarningSound(h.sound));
+        if (dx + dy == 1) {
+            playSound(g, hazardWarningSound(h.sound));
+            // Warned of, it is a hazard the player knows: the survey may
+            // now say where it is.
+            rememberHazard(g, h.x, h.y);
+        }
         // May lose the game and clear the area; h is not used after it.
         checkHazard(g, i);
     }
