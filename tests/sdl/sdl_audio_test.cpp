@@ -361,7 +361,10 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
     audio->playMusic(dir / "tune.mp3", 1);
     ASSERT_TRUE(waitUntilMusicEnds(*audio));
     const auto frames = closeAndListen();
-    const std::size_t toneEnd = 2 * kOutputRate * 3 / 10;
+    // SDL may mix a buffer or two of its own silence before the reopened
+    // device plays, which moves the tone's end that much; the music comes
+    // 0.2 s after the tone, so its part can start 50 ms later.
+    const std::size_t toneEnd = 2 * (kOutputRate * 3 / 10 + kOutputRate / 20);
     ASSERT_GT(frames.size(), toneEnd);
     // The first 10 ms window already holds the tone at full level.
     const Level first = measure({frames.begin(), frames.begin() + 2 * kWindowFrames});
@@ -374,9 +377,9 @@ TEST_F(SdlAudioTest, ARestingOutputWakesForTheNextSoundWithNothingLost) {
 
 // A cue never played before is read after the rest but queued before the
 // device runs again: the output opens on it, not on the silence mixed while
-// a long file was decoded. (SDL itself may mix one buffer of silence if the
-// device's thread runs before it is told to play: the tone must come within
-// the first 10 ms, which a minute-long decode never allows.)
+// a long file was decoded. (SDL itself may mix a buffer or two of silence if
+// the device's thread runs before it is told to play: the tone must come
+// within the first 25 ms, which a minute-long decode never allows.)
 TEST_F(SdlAudioTest, ACueDecodedAfterARestIsInTheFirstBuffer) {
     writeWav(dir / "blip.wav", 0.05, 440, 10000);
     writeWav(dir / "long.wav", 60, 440, 10000);
@@ -389,8 +392,11 @@ TEST_F(SdlAudioTest, ACueDecodedAfterARestIsInTheFirstBuffer) {
     EXPECT_EQ(sdlEffectDecodeCount(*audio), 2u);
     std::this_thread::sleep_for(100ms);
     const auto frames = closeAndListen();
-    ASSERT_GE(frames.size(), 2u * kWindowFrames);
-    EXPECT_GT(measure({frames.begin(), frames.begin() + 2 * kWindowFrames}).peak, 8000) << "a silence came first";
+    const std::size_t early = 2 * kOutputRate / 40;
+    ASSERT_GE(frames.size(), early);
+    int peak = 0;
+    for (std::size_t i = 0; i < early; ++i) peak = std::max(peak, std::abs(static_cast<int>(frames[i])));
+    EXPECT_GT(peak, 8000) << "a silence came first";
 }
 
 // The player's volumes as heard: effects and music each at their own level
