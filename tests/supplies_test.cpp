@@ -88,6 +88,42 @@ TEST(UseSupply, ClipReplacesTheLoadInHandAndInTheWeaponsSlot) {
     EXPECT_EQ(h.messages(), (Lines{"A使用了一份A型弹夹", "换弹夹丢掉了37发子弹"}));
 }
 
+// Describing a clip says, before "c", what using it now would throw away;
+// nothing when it would lose nothing or does not fit.
+TEST(UseSupply, DescribingAClipWarnsOfTheRoundsItWouldThrowAway) {
+    struct Case {
+        int weapon;
+        int ammo;
+        int supply;
+        Lines after;  // what follows the description
+    };
+    const Case cases[] = {
+        {kPistol, 37, kClipA, {"现在换上它，手枪里剩下的37发子弹会丢掉"}},
+        {kPistol, 0, kClipA, {}},
+        {kRevolver, 37, kClipA, {}},  // another ammunition type
+        {0, 0, kClipA, {}},
+        {kPistol, 37, kRestorative, {}},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.startInArea(5, 5, 1, 1);
+        if (c.weapon != 0) {
+            holdWeapon(h, c.weapon);
+            h.s.currentWeapon.ammo = h.s.weaponSlots[1].ammo = c.ammo;
+        }
+        carry(h, {c.supply});
+        h.s.selectedCategory = 2;
+        h.character(U'q');
+        const Lines said = h.messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(Lines(said.begin() + 1, said.end()), c.after) << said.front();
+        if (!c.after.empty()) {
+            h.character(U'c');
+            EXPECT_EQ(h.messageLine(), "换弹夹丢掉了37发子弹") << "the warning and the loss disagree";
+        }
+    }
+}
+
 TEST(UseSupply, ClipAndKitRefusals) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/supplies.h"
 #include "shell/game.h"
 #include "shell/messages.h"
 #include "shell/text.h"
@@ -228,6 +229,11 @@ void describeItem(Game& g) {
     } else if (g.s.selectedCategory == kTools) {
         const std::string opens = toolOpens(g);
         if (!opens.empty()) showMessage(g, opens);
+    } else if (g.s.selectedCategory == kSupplies) {
+        // Said before "c" throws the rounds away, not only after.
+        if (const int lost = roundsAClipWouldLose(g.s); lost > 0)
+            showMessage(g, g.texts.format(Text::ClipWouldLose, {{"weapon", g.s.currentWeapon.name},
+                                                                {"n", decimal(lost)}}));
     }
 }
 

@@ -23,6 +23,14 @@ void useUp(GameState& s) {
 
 }  // namespace
 
+bool clipFits(const SupplyRecord& clip, const WeaponRecord& weapon) {
+    return clip.rounds > 0 && !weapon.name.empty() && weapon.ammoType == clip.ammoType;
+}
+
+int roundsAClipWouldLose(const GameState& s) {
+    return clipFits(s.currentSupply, s.currentWeapon) ? s.currentWeapon.ammo : 0;
+}
+
 void useSupply(Game& g) {
     GameState& s = g.s;
     // A copy: using it up replaces the supply in hand before the message.
@@ -43,9 +51,9 @@ void useSupply(Game& g) {
     if (supply.rounds > 0) {
         if (weapon.name.empty()) {
             showActionMessage(g, g.texts[Text::ChooseWeaponFirst]);
-        } else if (weapon.ammoType == supply.ammoType) {
+        } else if (clipFits(supply, weapon)) {
             // A clip replaces what was loaded; the carried copy follows.
-            roundsLost = weapon.ammo;
+            roundsLost = roundsAClipWouldLose(s);
             weapon.ammo = supply.rounds;
             s.weaponSlots[s.weaponSlot].ammo = supply.rounds;
             outcome = kUsed;

@@ -446,6 +446,7 @@
     X(EnemyDefeated, "name,xp") \
     X(NoEnemyInReach, "") \
     X(ClipRoundsLost, "n") \
+    X(ClipWouldLose, "weapon,n") \
     /* Said after a report, as messages of their own */ \
     X(LookWallSteps, "n") \
     X(LookWallAdjacent, "") \
