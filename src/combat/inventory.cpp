@@ -31,17 +31,12 @@ std::string categoryAnnouncement(const Texts& t, const GameState& s, int categor
     }
 }
 
-// What "d" and "e" say after moving: supplies give their name only here.
-// With nothing of the kind carried there is no item to name: the player
-// hears what "s" and "w" say then, not an empty line or a weapon line
-// without its weapon.
+// What "d" and "e" say after moving: what "s" and "w" say, except that a
+// supply gives its name only. With nothing of the kind carried that is the
+// empty-hand line, not an empty line or a weapon line without its weapon.
 std::string itemAnnouncement(const Texts& t, const GameState& s, int category) {
-    switch (category) {
-        case kWeapons: return s.currentWeapon.name.empty() ? t[Text::NoWeapon] : weaponLine(t, s.currentWeapon);
-        case kSupplies: return s.currentSupply.name.empty() ? t[Text::NoSupply] : s.currentSupply.name;
-        case kArmour: return s.currentArmor.name.empty() ? t[Text::NoArmour] : s.currentArmor.name;
-        default: return s.currentTool.name.empty() ? t[Text::NoTool] : s.currentTool.name;
-    }
+    if (category == kSupplies && !s.currentSupply.name.empty()) return s.currentSupply.name;
+    return categoryAnnouncement(t, s, category);
 }
 
 // Takes slot `to` of a list in hand when it holds something; the item in
